@@ -1,0 +1,98 @@
+#include "helpers/SafeFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace tindlewick::SafeFile {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLongestName = 200;
+
+[[noreturn]] void Fail(const char* doing, const fs::path& path) {
+  const int error = errno;
+  throw std::system_error(error, std::generic_category(), std::string("cannot ") + doing + " " + path.string());
+}
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) close(number_);
+  }
+
+  bool IsOpen() const { return number_ >= 0; }
+  int Number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+void WriteDurably(const fs::path& path, std::string_view content) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen()) Fail("create", path);
+  while (!content.empty()) {
+    const ssize_t written = write(file.Number(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) Fail("write", path);
+    if (written > 0) content.remove_prefix(written);
+  }
+  if (fsync(file.Number()) != 0) Fail("write", path);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (!file.IsOpen()) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    Fail("open", path);
+  }
+  std::string content;
+  std::array<char, 16384> block;
+  while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) content.append(block.data(), count);
+  }
+  return content;
+}
+
+void Write(const fs::path& path, std::string_view content) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  fs::create_directories(folder);
+
+  const fs::path temporary = path.string() + ".tmp";
+  try {
+    WriteDurably(temporary, content);
+    fs::rename(temporary, path);
+  } catch (const std::system_error&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+  // The rename itself survives a power cut only once the folder is on disk.
+  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  if (directory.IsOpen()) fsync(directory.Number());
+}
+
+fs::path KeepAside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    fs::path aside = path.string() + ".damaged-" + std::to_string(number);
+    if (fs::exists(fs::symlink_status(aside))) continue;
+    fs::rename(path, aside);
+    return aside;
+  }
+}
+
+bool IsPlainName(std::string_view name) {
+  if (name.empty() || name.size() > kLongestName || name == "." || name == "..") return false;
+  return std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == 0x7f || c == '/' || c == '\\'; });
+}
+
+}  // namespace tindlewick::SafeFile

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// File handling for what the player must not lose. Failures throw std::system_error.
+namespace tindlewick::SafeFile {
+
+/// The whole file, or none when it does not exist. A file that exists but cannot be read throws.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces the file so that a crash or a failure at any moment leaves either the old or the new content whole.
+/// Missing folders are created.
+void Write(const std::filesystem::path& path, std::string_view content);
+
+/// Moves a damaged file to a name beside it that overwrites nothing ("name.damaged-1", ...) and returns that name.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
+
+/// Whether a name from outside may become one component of a path: no separators, no "..", no control characters.
+bool IsPlainName(std::string_view name);
+
+}  // namespace tindlewick::SafeFile
