@@ -27,7 +27,12 @@ void Feed(void* mixer, Uint8* bytes, int size) {
 
 }  // namespace
 
-Speakers::Speakers(Mixer& mixer) : opener_([this, &mixer] { Open(mixer); }) {}
+Speakers::Speakers(Mixer& mixer) {
+  opener_ = std::thread([this, &mixer] {
+    Open(mixer);
+    SDL_TLSCleanup();  // SDL tidies up only after threads that it started itself
+  });
+}
 
 Speakers::~Speakers() {
   opener_.join();

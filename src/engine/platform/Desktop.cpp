@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
-#include <net/if.h>
+#include <linux/if.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
