@@ -1,5 +1,7 @@
 #include "engine/draw/DrawList.h"
 
+#include <utility>
+
 namespace tindlewick {
 namespace {
 
@@ -11,24 +13,50 @@ Vec2 Snapped(Vec2 point) { return {std::floor(point.x + 0.51f), std::floor(point
 void DrawList::Reset(Vec2 screenSize) {
   screenSize_ = screenSize;
   vertices_.clear();
-  indices_.clear();
+  unsortedIndices_.clear();
+  pieces_.clear();
   batches_.clear();
 }
 
 void DrawList::Add(const Mesh& mesh, const DrawState& state, const Paint& paint) {
   if (mesh.indices.empty()) return;
-  Batch& batch = BatchFor(paint, state.clip);
-  for (const int index : mesh.indices) indices_.push_back(batch.vertexCount + index);
+  const int firstVertex = static_cast<int>(vertices_.size());
+  for (const int index : mesh.indices) unsortedIndices_.push_back(firstVertex + index);
 
   const bool snap = paint.snap && state.toWorld.IsUpright();
+  Rect bounds{screenSize_, Vec2(0)};
+  Color color = kClear;
+  Pixel tinted;
   for (const Mesh::Vertex& vertex : mesh.vertices) {
     const Vec2 exact = state.toWorld(vertex.position);
-    const Vec2 world = snap ? Snapped(exact) : exact;
-    vertices_.push_back(
-        {{world.x, screenSize_.y - world.y}, Pixel::From(vertex.color * state.tint), {vertex.uv.x, 1 - vertex.uv.y}});
+    const Vec2 point = ToWindow(snap ? Snapped(exact) : exact);
+    if (std::exchange(color, vertex.color) != vertex.color) tinted = Pixel::From(color * state.tint);
+    vertices_.push_back({point, tinted, {vertex.uv.x, 1 - vertex.uv.y}});
+    bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
+              {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
   }
-  batch.vertexCount += static_cast<int>(mesh.vertices.size());
-  batch.indexCount += static_cast<int>(mesh.indices.size());
+
+  const Rect clip{Snapped(ToWindow({state.clip.min.x, state.clip.max.y})),
+                  Snapped(ToWindow({state.clip.max.x, state.clip.min.y}))};
+  const Piece piece{bounds, BatchFor(paint, clip, bounds), static_cast<int>(mesh.indices.size())};
+  batches_[piece.batch].indexCount += piece.indexCount;
+  pieces_.push_back(piece);
+}
+
+void DrawList::Finish() {
+  int total = 0;
+  for (Batch& batch : batches_) {
+    batch.firstIndex = total;
+    total += std::exchange(batch.indexCount, 0);
+  }
+  indices_.resize(unsortedIndices_.size());
+  const int* next = unsortedIndices_.data();
+  for (const Piece& piece : pieces_) {
+    Batch& batch = batches_[piece.batch];
+    std::copy_n(next, piece.indexCount, &indices_[batch.firstIndex + batch.indexCount]);
+    batch.indexCount += piece.indexCount;
+    next += piece.indexCount;
+  }
 }
 
 Mesh& DrawList::Scratch() {
@@ -41,19 +69,17 @@ bool DrawList::LooksLike(const DrawList& other) const {
          indices_ == other.indices_;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Paint& paint, const Rect& worldClip) {
-  const Rect clip{Snapped({worldClip.min.x, screenSize_.y - worldClip.max.y}),
-                  Snapped({worldClip.max.x, screenSize_.y - worldClip.min.y})};
-  if (!batches_.empty()) {
-    Batch& last = batches_.back();
-    if (last.texture == paint.texture && last.level == paint.level && last.clip == clip) return last;
+std::size_t DrawList::BatchFor(const Paint& paint, const Rect& clip, const Rect& bounds) {
+  std::size_t index = 0;
+  for (const Piece& below : pieces_) {
+    if (below.batch > index && !below.bounds.Intersection(bounds).IsEmpty()) index = below.batch;
   }
-  return batches_.emplace_back(Batch{.texture = paint.texture,
-                                     .textureVersion = paint.texture ? paint.texture->Version() : 0,
-                                     .level = paint.level,
-                                     .clip = clip,
-                                     .firstVertex = static_cast<int>(vertices_.size()),
-                                     .firstIndex = static_cast<int>(indices_.size())});
+  for (; index < batches_.size(); ++index) {
+    const Batch& batch = batches_[index];
+    if (batch.texture == paint.texture && batch.level == paint.level && batch.clip == clip) return index;
+  }
+  batches_.push_back({paint.texture, paint.texture ? paint.texture->Version() : 0, paint.level, clip});
+  return index;
 }
 
 }  // namespace tindlewick

@@ -23,8 +23,9 @@ struct DrawState {
   bool takesTaps = true;
 };
 
-/// One frame as textured triangles, in window pixels from the upper left, batched by texture. It keeps its memory
-/// from frame to frame.
+/// One frame as textured triangles, in window pixels from the upper left, batched by texture. A mesh joins an earlier
+/// batch whenever nothing that it overlaps lies between, so twenty buttons and their labels are two draw calls. The
+/// list keeps its memory from frame to frame.
 class DrawList {
  public:
   struct Vertex {
@@ -41,9 +42,6 @@ class DrawList {
     /// How often the texture is halved.
     int level = 0;
     Rect clip;
-    int firstVertex = 0;
-    int vertexCount = 0;
-    /// The indices count from the batch's first vertex.
     int firstIndex = 0;
     int indexCount = 0;
     bool operator==(const Batch&) const = default;
@@ -58,6 +56,8 @@ class DrawList {
 
   void Reset(Vec2 screenSize);
   void Add(const Mesh& mesh, const DrawState& state, const Paint& paint);
+  /// Puts the indices in the order of the batches, after the last Add.
+  void Finish();
   /// An empty mesh to build in, good until the next call.
   Mesh& Scratch();
 
@@ -68,12 +68,22 @@ class DrawList {
   bool LooksLike(const DrawList& other) const;
 
  private:
-  Batch& BatchFor(const Paint& paint, const Rect& worldClip);
+  /// One added mesh.
+  struct Piece {
+    Rect bounds;
+    std::size_t batch;
+    int indexCount;
+  };
+
+  Vec2 ToWindow(Vec2 world) const { return {world.x, screenSize_.y - world.y}; }
+  std::size_t BatchFor(const Paint& paint, const Rect& clip, const Rect& bounds);
 
   Vec2 screenSize_{0};
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Batch> batches_;
+  std::vector<Piece> pieces_;
+  std::vector<int> unsortedIndices_;
   Mesh scratch_;
 };
 

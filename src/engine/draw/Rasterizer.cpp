@@ -73,7 +73,7 @@ Picture Rasterizer::Paint(const DrawList& list, Pixel ground) {
     const Picture* const texture =
         batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity()) : nullptr;
     const Rect clip = batch.clip.Intersection({Vec2(0), size});
-    const Vertex* const vertices = &list.Vertices()[batch.firstVertex];
+    const Vertex* const vertices = list.Vertices().data();
     const int* const indices = &list.Indices()[batch.firstIndex];
     for (int i = 0; i < batch.indexCount; i += 3) {
       PaintTriangle(canvas, clip, texture, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);

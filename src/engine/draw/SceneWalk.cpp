@@ -84,6 +84,7 @@ void SceneWalk::Draw(Node& root, DrawList& list, const Affine& view) {
   Drawing drawing{list};
   const Rect parentRect = root.Parent() ? root.Parent()->LocalRect() : Rect{};
   Run(root, {.toWorld = view, .rect = parentRect, .clip = {Vec2(0), list.ScreenSize()}}, drawing);
+  list.Finish();
 }
 
 std::vector<Node*> SceneWalk::NodesAt(Node& root, Vec2 screenSize, Vec2 point) {

@@ -97,10 +97,11 @@ void Window::Present(const DrawList& list, Pixel ground) {
 
     const auto upload = [this](const Picture& picture) { return Upload(picture); };
     SDL_Texture* const texture = batch.texture ? textures_.Get(batch.texture, batch.level, upload).get() : nullptr;
-    const DrawList::Vertex& first = list.Vertices()[batch.firstVertex];
+    const DrawList::Vertex& first = list.Vertices().front();
     SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
-                          batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+                          static_cast<int>(list.Vertices().size()), &list.Indices()[batch.firstIndex], batch.indexCount,
+                          sizeof(int));
   }
   SDL_RenderPresent(renderer);
 }
