@@ -1,0 +1,109 @@
+#include "engine/platform/Log.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/StackTrace.h"
+
+namespace tindlewick::Log {
+namespace {
+
+/// Bounds the memory of a program that never drains. Lines beyond it are only printed.
+constexpr std::size_t kMostWaitingLines = 10'000;
+
+struct Line {
+  LogType type;
+  std::string message;
+  std::string stackTrace;
+};
+
+struct State {
+  Event<const std::string&, const std::string&, LogType> stream;
+  bool telling = false;
+
+  std::mutex waitingLock;
+  std::vector<Line> waiting;
+};
+
+/// Never destroyed, so that the destructors of static objects may log too.
+State& Shared() {
+  static State* const state = new State;
+  return *state;
+}
+
+bool OnMainThread() { return gettid() == getpid(); }
+
+const char* Prefix(LogType type) {
+  switch (type) {
+    case LogType::Error: return "error: ";
+    case LogType::Assert: return "assertion: ";
+    case LogType::Warning: return "warning: ";
+    case LogType::Exception: return "exception: ";
+    default: return "";
+  }
+}
+
+void Print(const Line& line) {
+  const std::string text = Prefix(line.type) + line.message + "\n" + line.stackTrace;
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void Tell(const Line& line) {
+  State& state = Shared();
+  if (std::exchange(state.telling, true)) return;
+  // Lines are written from catch blocks and destructors, so a listener's failure must stop here.
+  try {
+    state.stream(line.message, line.stackTrace, line.type);
+  } catch (const std::exception& failure) {
+    Exception(failure);
+  }
+  state.telling = false;
+}
+
+void Postpone(Line line) {
+  State& state = Shared();
+  const std::scoped_lock lock(state.waitingLock);
+  if (state.waiting.size() < kMostWaitingLines) state.waiting.push_back(std::move(line));
+}
+
+}  // namespace
+
+void Write(LogType type, std::string_view message) {
+  const bool traced = type != LogType::Log && type != LogType::Warning;
+  Line line{type, std::string(message), traced ? StackTrace("tindlewick::Log::") : ""};
+  Print(line);
+  if (OnMainThread()) {
+    Tell(line);
+  } else {
+    Postpone(std::move(line));
+  }
+}
+
+void Info(std::string_view message) { Write(LogType::Log, message); }
+
+void Warning(std::string_view message) { Write(LogType::Warning, message); }
+
+void Error(std::string_view message) { Write(LogType::Error, message); }
+
+void Exception(const std::exception& exception) {
+  Write(LogType::Exception, Demangle(typeid(exception).name()) + ": " + exception.what());
+}
+
+Event<const std::string&, const std::string&, LogType>& Stream() { return Shared().stream; }
+
+void Drain() {
+  State& state = Shared();
+  std::vector<Line> lines;
+  {
+    const std::scoped_lock lock(state.waitingLock);
+    lines.swap(state.waiting);
+  }
+  for (const Line& line : lines) Tell(line);
+}
+
+}  // namespace tindlewick::Log

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "helpers/Delegate.h"
+
+namespace tindlewick {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+/// The log stream: every line is printed to stderr at once and told to the listeners on the main thread.
+/// Any thread may write.
+namespace Log {
+
+/// Errors, assertions and exceptions carry the stack of the call.
+void Write(LogType type, std::string_view message);
+
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+/// Writes "type: what".
+void Exception(const std::exception& exception);
+
+/// Tells each line as (message, stack trace or an empty text, type). Main thread only.
+/// What a listener logs itself is printed but not told, so that no listener can feed on its own lines.
+Event<const std::string&, const std::string&, LogType>& Stream();
+
+/// Tells the listeners the lines that other threads wrote. The frame calls it; it costs nothing when there are none.
+void Drain();
+
+}  // namespace Log
+}  // namespace tindlewick
