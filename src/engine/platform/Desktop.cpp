@@ -1,0 +1,140 @@
+#include "engine/platform/Desktop.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <ifaddrs.h>
+#include <linux/if.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/platform/Log.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr std::string_view kOpenableSchemes[] = {"http://", "https://", "mailto:", "market://"};
+constexpr std::string_view kModemPrefixes[] = {"ww", "rmnet", "ppp"};
+constexpr std::chrono::seconds kNetworkAnswerLife{2};
+constexpr const char* kSystemOpener = "xdg-open";
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool IsOpenable(const std::string& address) {
+  const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7f; };
+  const auto isScheme = [&](std::string_view scheme) {
+    return strncasecmp(address.c_str(), scheme.data(), scheme.size()) == 0;
+  };
+  return std::ranges::none_of(address, isControl) && std::ranges::any_of(kOpenableSchemes, isScheme);
+}
+
+Reachability ReachabilityThrough(const ifaddrs& link) {
+  const bool hasAddress =
+      link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+  if (!hasAddress || (link.ifa_flags & IFF_LOOPBACK) || !(link.ifa_flags & IFF_RUNNING)) return Reachability::None;
+  const std::string_view name = link.ifa_name;
+  const bool modem = std::ranges::any_of(kModemPrefixes, [name](auto prefix) { return name.starts_with(prefix); });
+  return modem ? Reachability::Carrier : Reachability::LocalArea;
+}
+
+Reachability ProbeNetwork() {
+  ifaddrs* links = nullptr;
+  if (getifaddrs(&links) != 0) return Reachability::None;
+  Reachability best = Reachability::None;
+  for (const ifaddrs* link = links; link; link = link->ifa_next) best = std::max(best, ReachabilityThrough(*link));
+  freeifaddrs(links);
+  return best;
+}
+
+/// Starts a program that shares neither the game's files nor its terminal, and so outlives a Ctrl-C. Gives 0 or errno.
+int Spawn(pid_t& child, char* const arguments[]) {
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    posix_spawn_file_actions_addopen(&files, stream, "/dev/null", O_RDWR, 0);
+  }
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+  const int error = posix_spawnp(&child, arguments[0], &files, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&files);
+  return error;
+}
+
+}  // namespace
+
+std::filesystem::path Desktop::DataFolder(std::string_view appName) {
+  if (const std::filesystem::path data = Environment("XDG_DATA_HOME"); data.is_absolute()) return data / appName;
+  const std::filesystem::path home = Environment("HOME");
+  if (home.empty()) throw std::runtime_error("no data folder: neither XDG_DATA_HOME nor HOME is set");
+  return home / ".local/share" / appName;
+}
+
+std::filesystem::path Desktop::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+std::string Desktop::SystemLanguage() {
+  std::string locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (locale.empty()) locale = Environment(name);
+  }
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  if (locale.empty() || locale == "C" || locale == "POSIX") return "en-US";
+  std::ranges::replace(locale, '_', '-');
+  return locale;
+}
+
+std::string Desktop::Clipboard() {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void Desktop::SetClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(fmt::format("cannot copy: {}", SDL_GetError()));
+}
+
+bool Desktop::OpenAddress(const std::string& address) const {
+  if (IsOpenable(address)) return opener(address);
+  Log::Warning(fmt::format("not a web, mail or store address: \"{}\"", address));
+  return false;
+}
+
+bool Desktop::OpenWithSystem(const std::string& address) {
+  std::string program = kSystemOpener;
+  std::string argument = address;
+  char* const arguments[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (const int error = Spawn(child, arguments)) {
+    Log::Warning(fmt::format("cannot open {}: {}: {}", address, kSystemOpener, std::strerror(error)));
+    return false;
+  }
+  // The opener may last as long as the browser it starts; the thread that reaps it touches nothing of the game's.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+Reachability Desktop::Network() {
+  if (simulatedNetwork) return *simulatedNetwork;
+  const Clock::Duration now = Clock::Current().Monotonic();
+  if (now >= networkValidUntil_) {
+    network_ = ProbeNetwork();
+    networkValidUntil_ = now + kNetworkAnswerLife;
+  }
+  return network_;
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,321 @@
+#include <gmock/gmock.h>
+
+#include <bit>
+#include <limits>
+#include <thread>
+
+#include "engine/assets/ZipFile.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/StoredSettings.h"
+#include "helpers/SafeFile.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace tindlewick {
+
+/// Outside the unnamed namespace, so that it is exported and a stack trace can name it.
+void ReportTrouble(const std::string& what) { Log::Exception(std::out_of_range(what)); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+/// Sets a variable of the environment while it exists.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(Log, AnExceptionCarriesItsTypeAndTheStackOfTheCaller) {
+  LogCapture log;
+  Log::Warning("careful");
+  ReportTrouble("no sixth card");
+
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[0].stackTrace, "");
+  EXPECT_EQ(log.lines[1].type, LogType::Exception);
+  EXPECT_EQ(log.lines[1].message, "std::out_of_range: no sixth card");
+  EXPECT_THAT(log.lines[1].stackTrace, StartsWith("  at tindlewick::ReportTrouble(std::string const&)\n"));
+}
+
+TEST(Log, AListenerThatLogsOrThrowsHarmsNobody) {
+  LogCapture log;
+  Log::Stream().Add(&log, [](const std::string& message, const std::string&, LogType) {
+    Log::Info("echo of " + message);
+    throw std::runtime_error("disk full");
+  });
+  Log::Info("one");
+  Log::Info("two");
+
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_EQ(log.lines[1].message, "two");
+}
+
+TEST(Log, ThreadedLinesReachListenersOnlyWhenDrained) {
+  Log::Drain();
+  LogCapture log;
+  std::thread([] { Log::Info("early"); }).join();
+  EXPECT_TRUE(log.lines.empty());
+
+  std::thread worker([] {
+    for (int i = 1; i <= 20; ++i) Log::Info(std::to_string(i));
+  });
+  while (log.lines.size() <= 20) Log::Drain();
+  worker.join();
+  for (int i = 1; i <= 20; ++i) EXPECT_EQ(log.lines[i].message, std::to_string(i));
+}
+
+class StoredSettingsTest : public testing::Test {
+ protected:
+  TempFolder folder;
+  fs::path file = folder / "stored";
+  LogCapture log;
+};
+
+TEST_F(StoredSettingsTest, EveryValueComesBackExactly) {
+  std::string everyByte = "%41\nend\n";
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  // 0.1, minus zero, the smallest float, infinity, a NaN with a payload.
+  const std::uint32_t floats[] = {0x3dcccccd, 0x80000000, 1, 0x7f800000, 0xffc01234};
+
+  StoredSettings written(file);
+  written.SetInt("lowest", std::numeric_limits<int>::min());
+  written.SetString(everyByte, everyByte);
+  written.SetString("", "");
+  for (const auto bits : floats) written.SetFloat(std::to_string(bits), std::bit_cast<float>(bits));
+  ASSERT_TRUE(written.Save());
+
+  const StoredSettings read(file);
+  EXPECT_EQ(read.GetInt("lowest"), std::numeric_limits<int>::min());
+  EXPECT_EQ(read.GetString(everyByte), everyByte);
+  EXPECT_EQ(read.GetString("", "fallback"), "");
+  for (const auto bits : floats) EXPECT_EQ(std::bit_cast<std::uint32_t>(read.GetFloat(std::to_string(bits))), bits);
+  EXPECT_EQ(read.GetInt("absent", 7), 7);
+  EXPECT_EQ(read.GetString("lowest", "another type"), "another type");
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(StoredSettingsTest, WritesOnlyAfterAChangeAndDeletingIsOne) {
+  StoredSettings settings(file);
+  settings.SetInt("a", 1);
+  settings.SetInt("b", 2);
+  settings.Save();
+  fs::remove(file);
+  settings.SetInt("a", 1);
+  settings.DeleteKey("absent");
+  settings.Save();
+  EXPECT_FALSE(fs::exists(file));
+
+  settings.DeleteKey("a");
+  settings.Save();
+  EXPECT_FALSE(StoredSettings(file).HasKey("a"));
+  EXPECT_TRUE(StoredSettings(file).HasKey("b"));
+  settings.DeleteAll();
+  settings.Save();
+  EXPECT_FALSE(StoredSettings(file).HasKey("b"));
+}
+
+TEST_F(StoredSettingsTest, AFailedSaveKeepsTheOldFileIsLoggedOnceAndIsTriedAgain) {
+  StoredSettings settings(file);
+  settings.SetString("coins", "2000");
+  settings.Save();
+  fs::create_directory(folder / "stored.tmp");
+  settings.SetString("coins", "2500");
+  EXPECT_FALSE(settings.Save());
+  EXPECT_FALSE(settings.Save());
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(StoredSettings(file).GetString("coins"), "2000");
+
+  fs::remove(folder / "stored.tmp");
+  EXPECT_TRUE(settings.Save());
+  EXPECT_EQ(StoredSettings(file).GetString("coins"), "2500");
+}
+
+TEST_F(StoredSettingsTest, ADamagedFileIsKeptAndItsWholeEntriesAreUsed) {
+  const std::string header = "tindlewick stored settings 1\n";
+  const std::string damaged[] = {
+      header + "int\tbet\t5\ntext\tcoins\t20",
+      header + "int\tbet\t5\n",
+      header + "text\tcoins\t2\0\0\nint\tbet\t5\nend\n"s,
+      header + "int\tcoins\t99999999999\ntext\tcoins\t%4\nint\tbet\t5\nend\n",
+      "\xff\xfe\nint\tbet\t5\nend\n",
+  };
+  int number = 0;
+  for (const std::string& content : damaged) {
+    SCOPED_TRACE(content);
+    SafeFile::Write(file, content);
+    EXPECT_FALSE(StoredSettings(file).HasKey("coins"));
+    EXPECT_EQ(StoredSettings(file).GetInt("bet"), 5);
+    EXPECT_EQ(SafeFile::Read(folder / ("stored.damaged-" + std::to_string(++number))), content);
+  }
+}
+
+TEST_F(StoredSettingsTest, ADamagedFileStaysInPlaceUntilItsSuccessorIsWritten) {
+  SafeFile::Write(file, "int\tbet\t5\n");
+  fs::create_directory(folder / "stored.new.tmp");
+  EXPECT_FALSE(StoredSettings(file).Save());
+  EXPECT_EQ(StoredSettings(file).GetInt("bet"), 5);
+}
+
+TEST_F(StoredSettingsTest, AnUnreadableFileIsNeverReplaced) {
+  fs::create_symlink(file, file);  // unreadable even for root, yet easy to rename over
+  StoredSettings settings(file);
+  settings.SetString("coins", "2000");
+  EXPECT_FALSE(settings.Save());
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(settings.GetString("coins"), "2000");
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+class SettingsTest : public testing::Test {
+ protected:
+  fs::path Write(const char* name, std::string_view content) {
+    SafeFile::Write(folder / name, content);
+    return folder / name;
+  }
+
+  TempFolder folder;
+  Settings settings{Write("shipped.json", R"({"servers": {"web": "a", "port": 80, "backup": "b"},
+                                              "debug": false, "delay": 0.5, "apps": ["x", "y"]})")};
+};
+
+TEST_F(SettingsTest, OverlaysMergeDeeplyAndKeepTheShippedTypes) {
+  settings.OverlayFile(Write("mine.json", R"({"servers": {"web": "c"}, "debug": true, "delay": 2, "apps": ["z"]})"));
+  EXPECT_EQ(settings.Text("servers.web"), "c");
+  EXPECT_EQ(settings.Int("servers.port"), 80);
+  EXPECT_TRUE(settings.Bool("debug"));
+  EXPECT_THAT(settings.Texts("apps"), ElementsAre("z"));
+  EXPECT_THAT(settings.Keys("servers"), ElementsAre("web", "port", "backup"));
+
+  settings.OverlayText(R"({"delay": 2.5})");
+  EXPECT_EQ(settings.Float("delay"), 2.5f);
+  EXPECT_TRUE(settings.Has("servers.backup"));
+  EXPECT_FALSE(settings.Has("servers.web.host"));
+  EXPECT_THROW(settings.Text("servers.absent"), std::runtime_error);
+  EXPECT_THROW(settings.Int("delay"), std::runtime_error);
+}
+
+TEST_F(SettingsTest, ABadOverlayIsOneLineThatNamesFileAndFaultAndChangesNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "line 1"},
+      {"{\n\"debug\": tru\n}", "parse error at line"},
+      {"[]", "one JSON object"},
+      {R"({"debug": true, "servers": {"we\nb": "c"}})", "unknown setting \"servers.we?b\""},
+      {R"({"servers": "c"})", "\"servers\" must be an object"},
+      {R"({"servers": {"web": null}})", "\"servers.web\" must be a text"},
+      {R"({"servers": {"port": 1.5}})", "whole number"},
+      {R"({"servers": {"port": 4294967376}})", "whole number"},
+      {R"({"delay": 1e999})", "overflow"},
+      {R"({"apps": ["x", 1]})", "list of texts"},
+      {"{\"apps\":" + std::string(100'000, '['), "too deeply"},
+  };
+  for (const auto& [json, fault] : cases) {
+    const fs::path file = Write("bad.json", json);
+    EXPECT_THAT(
+        [&] { settings.OverlayFile(file); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("bad.json"), HasSubstr(fault), Not(HasSubstr("\n")))));
+  }
+  EXPECT_THAT([&] { settings.OverlayFile(folder / "absent.json"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("absent.json")));
+  EXPECT_FALSE(settings.Bool("debug"));
+}
+
+TEST(Desktop, OpensOnlyWebMailAndStoreAddresses) {
+  const std::vector<std::string> good = {"HTTPS://example.com/terms", "mailto:a@example.com", "market://details?id=a"};
+  std::vector<std::string> opened;
+  Desktop desktop;
+  desktop.opener = [&opened](const std::string& address) {
+    opened.push_back(address);
+    return true;
+  };
+  for (const std::string& address : good) EXPECT_TRUE(desktop.OpenAddress(address));
+  for (const char* address : {"", "file:///etc/passwd", "/bin/sh", "--help", " http://a", "http://a\nb"}) {
+    EXPECT_FALSE(desktop.OpenAddress(address)) << address;
+  }
+  EXPECT_EQ(opened, good);
+}
+
+TEST(Desktop, TheSystemOpenerGetsTheAddressAsOneUntouchedArgument) {
+  const TempFolder folder;
+  const ScopedVariable path("PATH", folder.Path());
+  const std::string address = "https://example.com/?a=$(id)&b='c d';e";
+  EXPECT_FALSE(Desktop().OpenAddress(address)) << "no opener is installed";
+
+  SafeFile::Write(folder / "xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$0.got\"\n");
+  fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+  ASSERT_TRUE(Desktop().OpenAddress(address));
+  while (SafeFile::Read(folder / "xdg-open.got").value_or("").empty()) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(SafeFile::Read(folder / "xdg-open.got"), address);
+}
+
+TEST(Desktop, TakesFolderAndLanguageFromTheEnvironment) {
+  const ScopedVariable home("HOME", "/home/ann");
+  for (const auto& [value, folder] : {std::pair("/data", "/data/game"), {"relative", "/home/ann/.local/share/game"}}) {
+    const ScopedVariable data("XDG_DATA_HOME", value);
+    EXPECT_EQ(Desktop::DataFolder("game"), folder);
+  }
+  for (const auto& [value, language] : {std::pair("pt_BR.UTF-8", "pt-BR"), {"de@euro", "de"}, {"C.UTF-8", "en-US"}}) {
+    const ScopedVariable locale("LC_ALL", value);
+    EXPECT_EQ(Desktop::SystemLanguage(), language);
+  }
+}
+
+class ZipFileTest : public testing::Test {
+ protected:
+  ZipFileTest() {
+    SafeFile::Write(folder / "manifest", "short");
+    SafeFile::Write(folder / "art/long", longText);
+    const std::string command = "cd '" + folder.Path().string() + "' && zip -qrX bundle.zip manifest art";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    bytes = SafeFile::Read(folder / "bundle.zip").value();
+  }
+
+  TempFolder folder;
+  std::string longText = std::string(50'000, 'x');
+  std::string bytes;
+};
+
+TEST_F(ZipFileTest, ListsAndReadsEntriesUpToASize) {
+  const ZipFile zip(bytes);
+  EXPECT_THAT(zip.Names(), ElementsAre("manifest", "art/long"));
+  EXPECT_TRUE(zip.Has("manifest"));
+  EXPECT_FALSE(zip.Has("long"));
+  EXPECT_EQ(zip.Read("art/long", longText.size()), longText);
+  EXPECT_THROW(zip.Read("art/long", longText.size() - 1), std::runtime_error);
+  EXPECT_THROW(zip.Read("long"), std::runtime_error);
+}
+
+TEST_F(ZipFileTest, DamageAnywhereGivesAnErrorOrTheTrueContent) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    EXPECT_THROW(ZipFile(bytes.substr(0, at)), std::runtime_error);
+    std::string damaged = bytes;
+    damaged[at] ^= 0x55;
+    try {
+      const ZipFile zip(damaged);
+      zip.Names();
+      EXPECT_EQ(zip.Read("manifest"), "short") << at;
+      EXPECT_TRUE(zip.Read("art/long") == longText) << at;
+    } catch (const std::runtime_error&) {
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tindlewick

@@ -1,0 +1,20 @@
+# Mirrors the resources and the settings of FROM in TO, and adds the two fonts.
+file(GLOB_RECURSE copies RELATIVE ${TO} ${TO}/resources/*)
+foreach(file IN LISTS copies ITEMS settings.json)
+  if(NOT EXISTS ${FROM}/${file})
+    file(REMOVE ${TO}/${file})
+  endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${TO}/resources ${TO}/fonts)
+file(GLOB_RECURSE files RELATIVE ${FROM} ${FROM}/resources/*)
+foreach(file IN LISTS files ITEMS settings.json)
+  if(EXISTS ${FROM}/${file})
+    cmake_path(GET file PARENT_PATH folder)
+    file(MAKE_DIRECTORY ${TO}/${folder})
+    file(COPY_FILE ${FROM}/${file} ${TO}/${file} ONLY_IF_DIFFERENT)
+  endif()
+endforeach()
+
+file(COPY_FILE ${TITLE_FONT} ${TO}/fonts/Title.otf ONLY_IF_DIFFERENT)
+file(COPY_FILE ${BODY_FONT} ${TO}/fonts/Body.ttf ONLY_IF_DIFFERENT)
