@@ -55,12 +55,12 @@ TEST_F(HoldTrainerThreaded, RanksAllHoldsOfEachDeal) {
   const int first = Start(kRoyal, 5);
   const int second = Start(kFourToARoyal, 1);
   EXPECT_EQ(second, first + 1);
-  EXPECT_EQ(ResultOf(second).Best().hold, (HoldPattern{true, true, false, true, true}));
+  EXPECT_EQ(ResultOf(second).Best().A, (HoldPattern{true, true, false, true, true}));
 
   const TrainerResult& royal = ResultOf(first);
-  EXPECT_EQ(royal.Best().hold, kHoldAll);
-  EXPECT_EQ(royal.Best().total, 1000 * 4000);
-  EXPECT_TRUE(std::ranges::is_sorted(royal.AllResult, std::greater(), &TrainerResult::Entry::total));
+  EXPECT_EQ(royal.Best().A, kHoldAll);
+  EXPECT_EQ(royal.Best().B, 1000 * 4000);
+  EXPECT_TRUE(std::ranges::is_sorted(royal.AllResult, std::greater(), &TrainerResult::Entry::B));
 
   std::set<HoldPattern> holds;
   double sum = 0;
@@ -78,7 +78,7 @@ TEST_F(HoldTrainerThreaded, TheTableMayChangeItsCardsAtOnce) {
   const int id = VPTrainer::StartTrain(hand, deck, 1);
   hand.fill({});
   std::vector<Card>().swap(deck);
-  EXPECT_EQ(ResultOf(id).Best().total, 1000 * 250);
+  EXPECT_EQ(ResultOf(id).Best().B, 1000 * 250);
 }
 
 TEST_F(HoldTrainerThreaded, WorkerAndTableEachGetTheirOwnAnswer) {
@@ -93,8 +93,8 @@ TEST_F(HoldTrainerThreaded, WorkerAndTableEachGetTheirOwnAnswer) {
   } while (inbox_->count == 0);
 
   EXPECT_EQ(wrong, 0);
-  EXPECT_EQ(ResultOf(id).AllResult[0].total, 1000 * 200);
-  EXPECT_EQ(ResultOf(id).AllResult[1].total, 1000 * 200);
+  EXPECT_EQ(ResultOf(id).AllResult[0].B, 1000 * 200);
+  EXPECT_EQ(ResultOf(id).AllResult[1].B, 1000 * 200);
 }
 
 TEST_F(HoldTrainerThreaded, ARunWithTooFewCardsSendsNothing) {

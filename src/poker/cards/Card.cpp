@@ -1,8 +1,9 @@
 #include "poker/cards/Card.h"
 
 #include <algorithm>
-#include <boost/describe/enum_to_string.hpp>
 #include <map>
+
+#include "helpers/Describe.h"
 
 namespace tindlewick {
 namespace {
@@ -35,8 +36,7 @@ Card::Value ValueOfDigit(int digit) {
 template <class Enum>
 std::vector<Enum> MembersOf() {
   std::vector<Enum> members;
-  boost::mp11::mp_for_each<boost::describe::describe_enumerators<Enum>>(
-      [&](auto member) { members.push_back(member.value); });
+  ForEachEnumerator<Enum>([&](std::string_view, Enum member) { members.push_back(member); });
   return members;
 }
 
@@ -51,11 +51,7 @@ const Card& Card::GetCardFromPool(int number) {
 
 int Card::ToNumber() const { return ValueDigit(value) * 10 + SuitDigit(suit); }
 
-std::string Card::ToString() const { return std::string(NameOf(value)) + "/" + NameOf(suit); }
-
-const char* NameOf(Card::Value value) { return boost::describe::enum_to_string(value, ""); }
-
-const char* NameOf(Card::Suit suit) { return boost::describe::enum_to_string(suit, ""); }
+std::string Card::ToString() const { return EnumName(value) + "/" + EnumName(suit); }
 
 std::vector<Card::Value> GetCardValues() { return MembersOf<Card::Value>(); }
 

@@ -72,10 +72,6 @@ using Hand = std::array<Card, kHandSize>;
 /// A hand as card indexes.
 using HandIndexes = std::array<int, kHandSize>;
 
-/// "Two" to "Ace", "Joker", "WildTwo" or "Nothing".
-const char* NameOf(Card::Value value);
-const char* NameOf(Card::Suit suit);
-
 /// Every member of the enumeration, in the order of declaration.
 std::vector<Card::Value> GetCardValues();
 std::vector<Card::Suit> GetCardSuites();

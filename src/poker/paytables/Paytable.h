@@ -41,6 +41,8 @@ struct Paytable {
   std::string modeName;
   /// In the order they are shown and tested: a hand is paid by the first row it makes.
   std::vector<PaytableRow> rows;
+  /// Room for a separate multi-hand schedule. No machine has one: every table pays by `rows`.
+  std::vector<PaytableRow> rowsMulti;
   Deck deck;
   /// The analytics tokens that count a deal on a single-hand and on a multi-hand table.
   std::string dealTrackingID;

@@ -1,22 +1,27 @@
 #include "poker/trainers/VPTrainer.h"
 
 #include <algorithm>
-#include <future>
 #include <numeric>
 
+#include "helpers/ThreadHelper.h"
 #include "poker/rules/HandDetector.h"
 
 namespace tindlewick::VPTrainer {
 namespace {
 
 struct State {
-  /// Made before this state, the detector is destroyed after it: after the last run has been waited for.
+  /// The detector is made first, so that it outlasts a run that is still going when the program exits.
   State() { HandDetector::instance(); }
+  ~State() { JoinRuns(); }
+
+  void JoinRuns() {
+    for (const ThreadHelper::Task& run : runs) run.wait();
+    runs.clear();
+  }
 
   int nowTrinId = 0;
   ResultSink sink;
-  /// Destroying one waits for its run.
-  std::vector<std::future<void>> runs;
+  std::vector<ThreadHelper::Task> runs;
 };
 
 State& Shared() {
@@ -24,7 +29,7 @@ State& Shared() {
   return state;
 }
 
-bool HasEnded(const std::future<void>& run) {
+bool HasEnded(const ThreadHelper::Task& run) {
   return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -37,7 +42,7 @@ void TriainerThread(HoldSampler sampler, int id, const ResultSink& sink) {
     result.AllResult.push_back({hold, total});
     sum += total;
   }
-  std::ranges::stable_sort(result.AllResult, std::greater(), &TrainerResult::Entry::total);
+  std::ranges::stable_sort(result.AllResult, std::greater(), &TrainerResult::Entry::B);
   result.WinPerc = static_cast<double>(sum) / (kHoldPatterns * kSamplesPerHold);
   sink(std::move(result));
 }
@@ -50,12 +55,13 @@ int StartTrain(const Hand& hands, std::span<const Card> decks, int perHandMulti)
   State& state = Shared();
   const int id = state.nowTrinId++;
   std::erase_if(state.runs, HasEnded);
-  state.runs.push_back(
-      std::async(std::launch::async, TriainerThread, HoldSampler(hands, decks, perHandMulti), id, state.sink));
+  HoldSampler sampler(hands, decks, perHandMulti);
+  state.runs.push_back(ThreadHelper::Spawn(
+      [sampler = std::move(sampler), id, sink = state.sink] { TriainerThread(sampler, id, sink); }));
   return id;
 }
 
-void JoinRuns() { Shared().runs.clear(); }
+void JoinRuns() { Shared().JoinRuns(); }
 
 std::array<HoldPattern, kHoldPatterns> GetAllCombines() {
   std::array<HoldPattern, kHoldPatterns> holds{};

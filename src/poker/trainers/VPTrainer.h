@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "helpers/CTuple.h"
 #include "helpers/Delegate.h"
 #include "poker/trainers/HoldSampler.h"
 
@@ -11,11 +12,8 @@ namespace tindlewick {
 
 /// The hold trainer's answer for one deal.
 struct TrainerResult {
-  /// A hold, and the credits that its sampled draws paid in all.
-  struct Entry {
-    HoldPattern hold{};
-    std::int64_t total = 0;
-  };
+  /// A hold (`A`), and the credits that its sampled draws paid in all (`B`).
+  using Entry = CTuple<HoldPattern, std::int64_t>;
 
   const Entry& Best() const { return AllResult.front(); }
 
