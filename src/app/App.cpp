@@ -1,0 +1,28 @@
+#include "app/App.h"
+
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Settings.h"
+
+namespace tindlewick {
+namespace {
+
+EngineOptions WithDefaults(EngineOptions options) {
+  if (options.assetFolder.empty()) options.assetFolder = Desktop::ProgramFolder().parent_path() / "assets";
+  if (options.dataFolder.empty()) options.dataFolder = Desktop::DataFolder("tindlewick");
+  return options;
+}
+
+Settings LoadSettings(const AppOptions& options) {
+  Settings settings(WithDefaults(options.engine).assetFolder / "settings.json");
+  if (!options.settingsFile.empty()) settings.OverlayFile(options.settingsFile);
+  if (!options.settingsText.empty()) settings.OverlayText(options.settingsText);
+  return settings;
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadSettings(options)) {
+  RegisterEngineComponents();
+}
+
+}  // namespace tindlewick

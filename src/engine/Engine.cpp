@@ -1,0 +1,260 @@
+#include "engine/Engine.h"
+
+#include <unistd.h>
+
+#include <boost/describe/enum_from_string.hpp>
+#include <mutex>
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/draw/Fonts.h"
+#include "engine/draw/Rasterizer.h"
+#include "engine/http/HttpClient.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Guarded.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace tindlewick {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Pixel kGround{6, 13, 46, 255};
+constexpr double kAutosaveSeconds = 1;
+constexpr double kTextureSweepSeconds = 60;
+
+Engine* instance = nullptr;
+
+Platform PlatformOf(const Settings& settings) {
+  Platform platform{};
+  if (boost::describe::enum_from_string(settings.Text("app.platform").c_str(), platform)) return platform;
+  throw std::runtime_error("the setting app.platform must be Android, FireOS, iOS, macOS or Editor");
+}
+
+/// Makes sure by trying, since permissions say nothing of a read-only or a full disk.
+fs::path WritableFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  std::string probe = (folder / ".probe-XXXXXX").string();
+  if (const int file = error ? -1 : mkstemp(probe.data()); file >= 0) {
+    close(file);
+    unlink(probe.c_str());
+    return fs::absolute(folder);
+  }
+  if (!error) error.assign(errno, std::generic_category());
+  throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
+}
+
+std::unique_ptr<AssetSource> OpenResources(const EngineOptions& options) {
+  std::vector<fs::path> folders = options.extraResourceFolders;
+  folders.insert(folders.end(), {options.assetFolder / "resources", options.assetFolder / "baked"});
+  return AssetSource::FromFolders(std::move(folders));
+}
+
+}  // namespace
+
+struct Engine::Services {
+  Services(const EngineOptions& options, Settings appSettings)
+      : settings(std::move(appSettings)),
+        window(options.headless ? nullptr : new Window(settings.Text("app.productName"), options.screenSize)),
+        stored(options.dataFolder / "stored-settings.txt"),
+        audio(options.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Speakers),
+        fonts(options.assetFolder / "fonts"),
+        resources(OpenResources(options)) {}
+
+  Settings settings;
+  std::unique_ptr<Window> window;
+  StoredSettings stored;
+  Desktop desktop;
+  HttpClient http;
+  AudioDevice audio;
+  Fonts fonts;
+  World world;
+  std::unique_ptr<AssetSource> resources;
+  Input input;
+
+  SceneWalk walk;
+  DrawList drawList;
+  Rasterizer rasterizer;
+
+  std::vector<InputEvent> events;
+  std::mutex postLock;
+  std::vector<Action> posted;
+};
+
+Engine& Engine::I() {
+  if (!instance) throw std::logic_error("the engine is not running");
+  return *instance;
+}
+
+bool Engine::IsRunning() { return instance != nullptr; }
+
+Input& Input::I() { return Engine::I().GetInput(); }
+
+Engine::Engine(EngineOptions options, Settings settings)
+    : options_(std::move(options)), platform_(PlatformOf(settings)) {
+  options_.dataFolder = WritableFolder(options_.dataFolder);
+  services_ = std::make_unique<Services>(options_, std::move(settings));
+  if (services_->window) options_.screenSize = services_->window->PixelSize();
+  lastFrame_ = Clock::Current().Monotonic();
+  instance = this;
+}
+
+Engine::~Engine() {
+  isQuitting_ = true;
+  services_->world.TellQuit();
+  Guarded(onQuit);
+  Log::Drain();
+  SaveAll();
+  services_->world.ClearAll();
+  SaveAll();
+  services_->world.ClearAll();
+  Tweens::Clear();
+  services_.reset();
+  instance = nullptr;
+}
+
+void Engine::Run() {
+  Clock& clock = Clock::Current();
+  for (Clock::Duration due = clock.Monotonic(); !isQuitting_;) {
+    Frame();
+    due = std::max(due + FramePeriod(), clock.Monotonic());
+    if (!isQuitting_) clock.Sleep(due - clock.Monotonic());
+  }
+}
+
+void Engine::Frame() {
+  const Clock::Duration now = Clock::Current().Monotonic();
+  const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame_, now);
+  Time::BeginFrame(isPaused_ && !runInBackground ? 0 : elapsed.count());
+  TakeEvents();
+
+  World& world = services_->world;
+  world.RunStarts();
+  world.RunUpdates();
+  world.Routines().ResumeDue();
+  Tweens::Advance(Time::Delta());
+  world.RunStarts();
+  world.RunLateUpdates();
+  world.RunStarts();
+  Draw();
+  world.Routines().ResumeAtEndOfFrame();
+  world.EndFrame();
+
+  if (!nextScene_.empty()) Guarded([this] { LoadSceneNow(std::exchange(nextScene_, {})); });
+  DoChores();
+}
+
+void Engine::Post(Action action) {
+  const std::scoped_lock lock(services_->postLock);
+  services_->posted.push_back(std::move(action));
+}
+
+void Engine::Inject(const InputEvent& event) { services_->events.push_back(event); }
+
+void Engine::LoadSceneNow(const std::string& name) {
+  Node* const holder = Resources().BuildScene("Scenes/" + name);
+  if (!holder) throw std::runtime_error("there is no scene \"" + name + "\"");
+  services_->world.ClearScene();
+  sceneName_ = name;
+
+  // The whole scene is in place, and sized, before the first of its hooks runs.
+  for (Canvas* canvas : holder->GetAllInChildren<Canvas>(true)) canvas->Arrange();
+  services_->world.Enter(holder->Children());
+  holder->DestroyNow();
+}
+
+Picture Engine::CaptureScreen() { return services_->rasterizer.Paint(services_->drawList, kGround); }
+
+const DrawList& Engine::LastDrawList() const { return services_->drawList; }
+
+// Rounded up, so that a second's worth of frames is never short of a second.
+Clock::Duration Engine::FramePeriod() const {
+  const int rate = std::max(targetFrameRate, 1);
+  return (Clock::Duration(std::chrono::seconds(1)) + Clock::Duration(rate - 1)) / rate;
+}
+
+void Engine::KeepScreenAwake(bool keep) {
+  if (services_->window) services_->window->KeepScreenAwake(keep);
+}
+
+const Settings& Engine::GetSettings() const { return services_->settings; }
+StoredSettings& Engine::Stored() { return services_->stored; }
+AssetSource& Engine::Resources() { return *services_->resources; }
+HttpClient& Engine::Http() { return services_->http; }
+AudioDevice& Engine::Audio() { return services_->audio; }
+Desktop& Engine::GetDesktop() { return services_->desktop; }
+Fonts& Engine::GetFonts() { return services_->fonts; }
+Input& Engine::GetInput() { return services_->input; }
+
+void Engine::TakeEvents() {
+  Services& services = *services_;
+  if (services.window) services.window->Poll(services.events);
+  services.input.BeginFrame();
+  for (std::size_t i = 0; i < services.events.size(); ++i) Apply(InputEvent(services.events[i]));
+  services.events.clear();
+
+  Log::Drain();
+  services.http.Poll();
+  services.audio.Update();
+  std::unique_lock lock(services.postLock);
+  const std::vector<Action> posted = std::exchange(services.posted, {});
+  lock.unlock();
+  for (const Action& action : posted) Guarded(action);
+}
+
+void Engine::Apply(const InputEvent& event) {
+  using enum InputEvent::Kind;
+  switch (event.kind) {
+    case InputEvent::Kind::Quit: isQuitting_ = true; break;
+    case Resized: options_.screenSize = event.position; break;
+    case FocusGained:
+    case FocusLost:
+      if (std::exchange(hasFocus_, event.kind == FocusGained) == (event.kind == FocusGained)) break;
+      if (!hasFocus_) services_->input.CancelTouches();
+      services_->world.TellFocus(hasFocus_);
+      if (!hasFocus_) SaveAll();
+      break;
+    case Paused:
+    case Resumed:
+      if (std::exchange(isPaused_, event.kind == Paused) == (event.kind == Paused)) break;
+      services_->world.TellPause(isPaused_);
+      if (isPaused_) SaveAll();
+      break;
+    default: services_->input.Apply(event);
+  }
+}
+
+void Engine::Draw() {
+  Services& services = *services_;
+  services.drawList.Reset(ScreenSize());
+  services.walk.Draw(*services.world.Stage(), services.drawList);
+  if (services.window && !isPaused_) services.window->Present(services.drawList, kGround);
+}
+
+void Engine::DoChores() {
+  const double now = Time::UnscaledNow();
+  if (now >= nextAutosave_) {
+    nextAutosave_ = now + kAutosaveSeconds;
+    Stored().Save();
+  }
+  if (now >= nextTextureSweep_) {
+    nextTextureSweep_ = now + kTextureSweepSeconds;
+    services_->rasterizer.DropUnusedTextures();
+    if (services_->window) services_->window->DropUnusedTextures();
+  }
+}
+
+void Engine::SaveAll() {
+  Guarded(onSave);
+  Stored().Save();
+}
+
+}  // namespace tindlewick

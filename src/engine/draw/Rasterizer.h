@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/TextureCache.h"
+
+namespace tindlewick {
+
+/// Paints a draw list in memory, as a graphics card would. Screen captures and render targets use it, so they look
+/// the same with or without a display.
+class Rasterizer {
+ public:
+  Picture Paint(const DrawList& list, Pixel ground);
+  void DropUnusedTextures() { textures_.DropUnused(); }
+
+ private:
+  TextureCache<Picture> textures_;
+};
+
+}  // namespace tindlewick

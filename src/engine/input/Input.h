@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/SceneWalk.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/PointerHandlers.h"
+
+namespace tindlewick {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int pointerId = 0;
+  Vec2 position{0};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+/// A key or a finger as this frame sees it. One that went down and up within a frame counts as held for that frame.
+struct KeyState {
+  bool wentDown = false;
+  bool wentUp = false;
+  bool isDown = false;
+
+  bool IsHeld() const { return isDown || wentDown; }
+};
+
+/// Sends the fingers' events to the handlers on the nodes, and tells those who ask what happened in this frame.
+class Input {
+ public:
+  static Input& I();
+
+  /// While it is set, no control reacts. The states below go on being kept.
+  bool locked = false;
+
+  /// Escape, on a desktop.
+  const KeyState& BackKey() const { return back_; }
+  bool AnyKeyWentDown() const { return anyKeyWentDown_; }
+  /// The mouse button or the first finger, and where it is or last was.
+  const KeyState& Primary() const { return primary_; }
+  Vec2 PrimaryPosition() const { return primaryPosition_; }
+  /// The fingers that are down or lifted in this frame, oldest first.
+  const std::vector<Touch>& Touches() const { return touches_; }
+
+  /// The nodes that take a tap at that point, nearest first.
+  std::vector<Node*> NodesAt(Vec2 point);
+  Node* NodeAt(Vec2 point);
+
+  // For the engine.
+
+  void BeginFrame();
+  void Apply(const InputEvent& event);
+  /// Lifts every finger without a click.
+  void CancelTouches();
+
+ private:
+  struct Finger {
+    std::int64_t systemId = 0;
+    PointerEvent event;
+    Handle<Node> pressed;
+    Handle<Node> hovered;
+    Handle<Node> dragged;
+    bool isDragging = false;
+  };
+
+  void Press(const InputEvent& event);
+  void Move(Finger& finger, Vec2 position);
+  void Lift(Finger finger, TouchPhase phase);
+  void Hover(Finger& finger, Node* hit);
+  void Report(const PointerEvent& event, TouchPhase phase);
+  Node* Target(Vec2 point) { return locked ? nullptr : NodeAt(point); }
+
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  KeyState back_;
+  KeyState primary_;
+  Vec2 primaryPosition_{0};
+  bool anyKeyWentDown_ = false;
+  SceneWalk walk_;
+};
+
+}  // namespace tindlewick

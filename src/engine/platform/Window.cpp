@@ -1,0 +1,161 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <stdexcept>
+
+namespace tindlewick {
+namespace {
+
+using enum InputEvent::Kind;
+
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 200;
+constexpr std::int64_t kMouseFinger = -1;
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+/// Without a display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
+bool FellBackOnNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+std::optional<InputEvent::Kind> KindOf(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return Resized;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusGained;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return FocusLost;
+    case SDL_WINDOWEVENT_MINIMIZED: return Paused;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: return Resumed;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { quitSignalled = 1; });
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+#ifdef __linux__
+  // Looking for a Wayland display without a runtime folder only prints an error.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+  if (!FellBackOnNoDisplay()) return;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error("there is no display to open a window on");
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, Vec2 size)
+    : window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                               static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+              SDL_DestroyWindow),
+      renderer_(window_ ? SDL_CreateRenderer(window_.get(), -1, 0) : nullptr, SDL_DestroyRenderer) {
+  if (!renderer_) Fail("cannot open a window");
+  SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+Vec2 Window::PixelSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {std::max(width, 1), std::max(height, 1)};
+}
+
+void Window::Poll(std::vector<InputEvent>& events) {
+  for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  if (quitSignalled) events.push_back({Quit});
+}
+
+void Window::Present(const DrawList& list, Pixel ground) {
+  if (list.LooksLike(onShow_)) return;
+  onShow_ = list;
+
+  SDL_Renderer* const renderer = renderer_.get();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
+  SDL_RenderClear(renderer);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.clip.IsEmpty()) continue;
+    const glm::ivec2 corner = batch.clip.min;
+    const glm::ivec2 size = batch.clip.Size();
+    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+    SDL_RenderSetClipRect(renderer, &clip);
+
+    const auto upload = [this](const Picture& picture) { return Upload(picture); };
+    SDL_Texture* const texture = batch.texture ? textures_.Get(batch.texture, batch.level, upload).get() : nullptr;
+    const DrawList::Vertex& first = list.Vertices()[batch.firstVertex];
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
+                          batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+  }
+  SDL_RenderPresent(renderer);
+}
+
+void Window::KeepScreenAwake(bool keep) { keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
+  const auto touch = [&](InputEvent::Kind kind) {
+    events.push_back({kind, Vec2(event.tfinger.x, 1 - event.tfinger.y) * PixelSize(), event.tfinger.fingerId});
+  };
+  const auto click = [&](InputEvent::Kind kind) {
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    events.push_back({kind, FromWindow(event.button.x, event.button.y), kMouseFinger});
+  };
+  switch (event.type) {
+    case SDL_QUIT: return events.push_back({Quit});
+    case SDL_FINGERDOWN: return touch(FingerDown);
+    case SDL_FINGERMOTION: return touch(FingerMove);
+    case SDL_FINGERUP: return touch(FingerUp);
+    case SDL_MOUSEBUTTONDOWN: return click(FingerDown);
+    case SDL_MOUSEBUTTONUP: return click(FingerUp);
+    case SDL_MOUSEMOTION:
+      return events.push_back({FingerMove, FromWindow(event.motion.x, event.motion.y), kMouseFinger});
+    case SDL_MOUSEWHEEL:
+      return events.push_back({Wheel, FromWindow(event.wheel.mouseX, event.wheel.mouseY), kMouseFinger,
+                               Vec2(event.wheel.x, event.wheel.y)});
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) events.push_back({event.key.keysym.sym == SDLK_ESCAPE ? BackDown : OtherKeyDown});
+      return;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE) events.push_back({BackUp});
+      return;
+    case SDL_RENDER_DEVICE_RESET: textures_.Clear(); return onShow_.Reset(Vec2(0));
+    case SDL_WINDOWEVENT:
+      if (const auto kind = KindOf(event.window)) events.push_back({*kind, PixelSize()});
+      return onShow_.Reset(Vec2(0));
+    default: return;
+  }
+}
+
+Vec2 Window::FromWindow(int x, int y) const {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return (Vec2(x, height - 1 - y) + 0.5f) * PixelSize() / Vec2(width, height);
+}
+
+Window::Owned<SDL_Texture> Window::Upload(const Picture& picture) const {
+  Owned<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               picture.width, picture.height),
+                             SDL_DestroyTexture);
+  if (!texture) return texture;
+  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), picture.width * static_cast<int>(sizeof(Pixel)));
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace tindlewick

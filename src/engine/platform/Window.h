@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/input/InputEvent.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace tindlewick {
+
+/// The desktop window that plays the phone's screen.
+class Window {
+ public:
+  /// Throws std::runtime_error when there is no display.
+  Window(const std::string& title, Vec2 size);
+  ~Window();
+
+  /// In real pixels, which on a high-DPI display are more than the window's own units.
+  Vec2 PixelSize() const;
+  /// Appends what has happened since the last call. SIGINT and SIGTERM arrive as Quit.
+  void Poll(std::vector<InputEvent>& events);
+  /// Shows the frame, unless it is the one already on show.
+  void Present(const DrawList& list, Pixel ground);
+  void DropUnusedTextures() { textures_.DropUnused(); }
+  void KeepScreenAwake(bool keep);
+
+ private:
+  template <class T>
+  using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
+  Vec2 FromWindow(int x, int y) const;
+  Owned<SDL_Texture> Upload(const Picture& picture) const;
+
+  Video video_;
+  Owned<SDL_Window> window_;
+  Owned<SDL_Renderer> renderer_;
+  TextureCache<Owned<SDL_Texture>> textures_;
+  DrawList onShow_;
+};
+
+}  // namespace tindlewick

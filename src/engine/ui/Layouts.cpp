@@ -1,0 +1,72 @@
+#include "engine/ui/Layouts.h"
+
+namespace tindlewick {
+namespace {
+
+template <class F>
+void ForEachActiveChild(const Node& node, F call) {
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (node.Child(i)->IsActive()) call(*node.Child(i));
+  }
+}
+
+void SetLength(Node& node, int axis, float length) {
+  Vec2 size = node.Size();
+  size[axis] = length;
+  node.SetSize(size);
+}
+
+}  // namespace
+
+int Layout::ActiveChildCount() const {
+  int count = 0;
+  ForEachActiveChild(*GetNode(), [&](const Node&) { ++count; });
+  return count;
+}
+
+Rect Layout::Room(int axis, float length) const {
+  const Vec2 low(padding.left, padding.bottom);
+  const Vec2 high(padding.right, padding.top);
+  if (fitContent) SetLength(*GetNode(), axis, low[axis] + length + high[axis]);
+  const Rect rect = GetNode()->LocalRect();
+  return {rect.min + low, rect.max - high};
+}
+
+void Layout::Place(Node& child, Vec2 lowerLeft) { child.SetLocalPosition(lowerLeft + child.Size() * child.pivot); }
+
+void LineLayout::Arrange() {
+  const int count = ActiveChildCount();
+  const float gaps = spacing * static_cast<float>(std::max(count - 1, 0));
+  float length = gaps;
+  ForEachActiveChild(*GetNode(), [&](const Node& child) { length += child.Size()[axis_]; });
+  const Rect room = Room(axis_, length);
+  if (share) length = room.Size()[axis_];
+
+  const Vec2 point = PointOf(alignment);
+  const float lowEnd = room.min[axis_] + (room.Size()[axis_] - length) * point[axis_];
+  float used = 0;
+  ForEachActiveChild(*GetNode(), [&](Node& child) {
+    if (share) SetLength(child, axis_, (length - gaps) / static_cast<float>(count));
+    const Vec2 size = child.Size();
+    Vec2 lowerLeft = room.min + (room.Size() - size) * point;
+    lowerLeft[axis_] = lowEnd + (axis_ == 0 ? used : length - used - size.y);
+    Place(child, lowerLeft);
+    used += size[axis_] + spacing;
+  });
+}
+
+void GridLayout::Arrange() {
+  const int across = std::max(columns, 1);
+  const Vec2 step = cellSize + spacing;
+  const Vec2 block = Vec2(across, (ActiveChildCount() + across - 1) / across) * step - spacing;
+  const Rect room = Room(1, block.y);
+  const Vec2 upperLeft = room.min + (room.Size() - block) * PointOf(alignment) + Vec2(0, block.y);
+  int index = 0;
+  ForEachActiveChild(*GetNode(), [&](Node& child) {
+    child.SetSize(cellSize);
+    Place(child, upperLeft + Vec2(index % across, -(index / across)) * step - Vec2(0, cellSize.y));
+    ++index;
+  });
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Node.h"
+#include "support/TempFolder.h"
+#include "support/VirtualClock.h"
+
+namespace tindlewick {
+
+struct DriverOptions {
+  /// The first scene. Without one there is a bare "Canvas/UIRoot", as the panel front end has.
+  std::string scene;
+  /// JSON laid over the shipped settings.
+  std::string settings;
+  /// A new temporary folder when empty.
+  std::filesystem::path dataFolder;
+  Vec2 screenSize{1334, 750};
+  std::uint64_t seed = 1;
+  Clock::WallTime startTime = VirtualClock::kStart;
+  /// Runs between the app's start and the first scene: the place to script a service or to prepare stored data.
+  std::function<void()> prepare;
+};
+
+/// Runs the real app without a display, on a virtual clock and a seeded generator, and plays it as a player does.
+/// Whatever cannot be done throws, and so does the frame in which the app logs an error that was not expected.
+/// There is one to a process; see InOwnProcess for a restart. Its end is an orderly quit.
+///
+/// A node is named by its own name after those of any of its ancestors, in order: "QuitUI/Yes" finds
+/// "Canvas/UIRoot/QuitUI/Content/Yes". "Card[2]" is the third of the siblings named "Card".
+class Driver : public Trackable {
+ public:
+  explicit Driver(const DriverOptions& options = {});
+  ~Driver();
+
+  // Time.
+
+  void Step(int frames = 1);
+  /// Steps through that much game time.
+  void Wait(double seconds);
+  /// Steps until the condition holds; throws when it has not after that much game time.
+  void WaitUntil(const std::function<bool()>& condition, double limit = 30);
+  /// The same for what happens in real time, such as a worker thread or a server. Frames are a millisecond apart.
+  void WaitInRealTime(const std::function<bool()>& condition);
+  void WaitFor(std::string_view path, double limit = 30);
+
+  // Looking.
+
+  /// The one active node of that name; throws when there is none or several.
+  Node* Find(std::string_view path) const;
+  std::vector<Node*> FindAll(std::string_view path) const;
+  bool Sees(std::string_view path) const { return !FindAll(path).empty(); }
+  /// The first active text on or below the node.
+  std::string TextOf(std::string_view path) const;
+  /// Whether Tap would succeed.
+  bool CanTap(std::string_view path) const;
+
+  // Playing. Each of these steps at least one frame.
+
+  /// Presses and lifts in the middle of the control; throws when it is hidden, covered or disabled.
+  void Tap(std::string_view path) { Tap(Find(path)); }
+  void Tap(const Node* control);
+  void TapAt(Vec2 point);
+  void Press(Vec2 point, int finger = 0);
+  void MoveTo(Vec2 point, int finger = 0);
+  void Release(Vec2 point, int finger = 0);
+  void Drag(Vec2 from, Vec2 to, int frames = 6);
+  void Wheel(Vec2 point, Vec2 notches);
+  void PressBack();
+  void Resize(Vec2 size);
+  void SetFocus(bool hasFocus);
+  void SetPaused(bool isPaused);
+  /// An orderly quit now, after which the data folder can be looked at.
+  void Quit();
+
+  /// Copies the one <node> of the text under "Canvas/UIRoot", without stepping.
+  Node* Show(std::string_view nodeXml);
+
+  /// Lets errors whose text holds `fragment` pass; they are still listed in `errors`.
+  void ExpectError(std::string fragment) { expectedErrors_.push_back(std::move(fragment)); }
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+  VirtualClock clock;
+  /// Oldest first: the clips that were started, the addresses opened outside the app, and what was logged.
+  std::vector<std::string> sounds;
+  std::vector<std::string> openedAddresses;
+  std::vector<std::string> errors;
+  std::vector<std::string> otherLogLines;
+
+ private:
+  void Record(const std::string& message, const std::string& stackTrace, LogType type);
+  void Send(const InputEvent& event);
+  void ThrowUnexpectedError();
+
+  TempFolder ownFolder_;
+  std::filesystem::path dataFolder_;
+  std::vector<std::string> expectedErrors_;
+  std::optional<std::string> unexpectedError_;
+  std::optional<App> app_;
+};
+
+/// The middle of the node on the screen.
+inline Vec2 MiddleOf(const Node* node) { return node->WorldBounds().Center(); }
+
+}  // namespace tindlewick
