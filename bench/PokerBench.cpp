@@ -52,7 +52,7 @@ struct IdleScreen final : TrainerListener {
 void StepTrainer(benchmark::State& state) {
   const auto paytable = Paytables::Create(Paytables::kDefault);
   IdleScreen screen;
-  const Trainer fresh = Trainer::checkOdds(RestOfDeck(*paytable, kDealt), kDealt, &screen, paytable, kMaxBet);
+  const Trainer fresh(RestOfDeck(*paytable, kDealt), kDealt, &screen, paytable, kMaxBet);
   while (state.KeepRunningBatch(kHoldPatterns)) {
     Trainer trainer = fresh;
     for (int step = 0; step < kHoldPatterns; ++step) trainer.Step();

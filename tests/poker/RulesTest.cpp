@@ -5,8 +5,8 @@
 #include "poker/cards/HandNotation.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/rules/Combinations.h"
-#include "poker/selftest/AITester.h"
 #include "services/analytics/AnalyticsTokens.h"
+#include "support/Driver.h"
 #include "support/PokerDeals.h"
 
 namespace tindlewick {
@@ -237,12 +237,13 @@ TEST(Paytables, KeepTheDealTokensOfTheirCreation) {
 }
 
 TEST(SelfTest, TestsTwentySevenMachinesAndFindsEveryRow) {
-  std::vector<std::string> lines;
-  std::vector<std::string> errors;
-  RunPaytableSelfTest(
-      [&](LogType type, std::string_view line) { (type == LogType::Error ? errors : lines).emplace_back(line); });
+  Driver game;
+  game.otherLogLines.clear();
+  game.Show("<node name='Tester'><AITester/></node>");
+  game.Step(2);
 
-  EXPECT_THAT(errors, testing::IsEmpty());
+  EXPECT_THAT(game.errors, testing::IsEmpty());
+  const std::vector<std::string>& lines = game.otherLogLines;
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines.front(), "Testing Paytable: PTJacksOrBetter");
   EXPECT_EQ(lines.back(), "Testing Paytable: PT2WaysRoyal");

@@ -7,10 +7,10 @@
 #include <mutex>
 #include <set>
 
-#include "engine/platform/Log.h"
 #include "poker/cards/HandNotation.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/trainers/VPTrainer.h"
+#include "support/Driver.h"
 #include "support/PokerDeals.h"
 
 namespace tindlewick {
@@ -103,6 +103,13 @@ TEST_F(HoldTrainerThreaded, ARunWithTooFewCardsSendsNothing) {
   EXPECT_EQ(inbox_->count, 0);
 }
 
+TEST_F(HoldTrainerThreaded, QuittingWaitsForTheRun) {
+  Driver game;
+  Start(kRoyal, 1);
+  game.Quit();
+  EXPECT_EQ(inbox_->count, 1);
+}
+
 TEST(HoldSampler, DrawsEachRemainingCardEquallyOften) {
   RandomHelper::Seed(2);
   const auto paytable = Paytables::Create("PTJokerPoker");
@@ -119,29 +126,29 @@ TEST(HoldSampler, DrawsEachRemainingCardEquallyOften) {
   EXPECT_NEAR(timesPaid[5], 8000, 330);
 }
 
-struct Screen final : Trackable, TrainerListener {
+struct Screen final : Component, TrainerListener {
   void TrainerDone(const HoldTotals& totals) override { reports.push_back(totals); }
   std::vector<HoldTotals> reports;
 };
 
-Trainer StartOn(Screen* screen, const Hand& hand, int bet) {
-  RandomHelper::Seed(3);
+Routine CheckRoyal(Screen* screen, int bet) {
   const auto paytable = Paytables::Create("PTJacksOrBetter");
-  return Trainer::checkOdds(RestOfDeck(*paytable, hand), hand, screen, paytable, bet);
+  return Trainer::checkOdds(RestOfDeck(*paytable, kRoyal), kRoyal, screen, paytable, bet);
 }
 
-TEST(SteppedTrainer, ReportsTrimmedTotalsInItsThirtyThirdStep) {
-  const auto lines = std::make_shared<std::vector<std::string>>();
-  Log::Stream().Add([lines](const std::string& line, const std::string&, LogType) { lines->push_back(line); });
-  Screen screen;
-  Trainer trainer = StartOn(&screen, kRoyal, 5);
-  EXPECT_THAT(*lines, testing::ElementsAre("Start trainer for: JACKS OR BETTER",
-                                           "HAND: Ace/Spade - King/Spade - Queen/Spade - Jack/Spade - Ten/Spade"));
+TEST(SteppedTrainer, ReportsTrimmedTotalsInItsThirtyThirdFrame) {
+  Driver game;
+  Screen& screen = *game.Find("UIRoot")->Add<Screen>();
+  screen.StartRoutine(CheckRoyal(&screen, 5));
+  EXPECT_THAT(game.otherLogLines,
+              testing::IsSupersetOf({"Start trainer for: JACKS OR BETTER",
+                                     "HAND: Ace/Spade - King/Spade - Queen/Spade - Jack/Spade - Ten/Spade"}));
 
-  for (int step = 1; step <= 32; ++step) ASSERT_TRUE(trainer.Step());
+  game.Step(31);
   EXPECT_TRUE(screen.reports.empty());
-  EXPECT_TRUE(trainer.Step());
-  EXPECT_FALSE(trainer.Step());
+  game.Step();
+  EXPECT_EQ(screen.reports.size(), 1u);
+  game.Step(2);
 
   ASSERT_EQ(screen.reports.size(), 1u);
   const HoldTotals& totals = screen.reports.front();
@@ -159,13 +166,14 @@ TEST(SteppedTrainer, ReportsTrimmedTotalsInItsThirtyThirdStep) {
   EXPECT_FLOAT_EQ(Trainer::winPerc(), sum / (5 * 32000));
 }
 
-TEST(SteppedTrainer, OutlivesItsScreen) {
-  auto screen = std::make_unique<Screen>();
-  Trainer trainer = StartOn(screen.get(), kRoyal, 1);
-  screen.reset();
-  int steps = 0;
-  while (trainer.Step()) ++steps;
-  EXPECT_EQ(steps, 33);
+TEST(SteppedTrainer, DoesNotReportToADestroyedScreen) {
+  Driver game;
+  Screen* host = game.Find("UIRoot")->Add<Screen>();
+  Screen* screen = game.Find("UIRoot")->Add<Screen>();
+  host->StartRoutine(CheckRoyal(screen, 1));
+  screen->Destroy();
+  game.Step(33);
+  EXPECT_GT(Trainer::winPerc(), 0);
 }
 
 TEST(SteppedTrainer, EqualTotalsEndInAFixedOrder) {

@@ -41,6 +41,10 @@ Trainer::Trainer(std::span<const Card> deck, const Hand& hand, Report report, st
   HandDetector::instance().SetPaytable(std::move(paytable));
 }
 
+Routine Trainer::StepEachFrame(Trainer trainer) {
+  while (trainer.Step()) co_await NextFrame();
+}
+
 bool Trainer::Step() {
   if (reported_) return false;
   if (std::ssize(totals_) < kHoldPatterns) {

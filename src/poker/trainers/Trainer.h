@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "helpers/Delegate.h"
 #include "helpers/RandomHelper.h"
 #include "poker/paytables/Paytable.h"
@@ -30,20 +31,22 @@ class TrainerListener {
   ~TrainerListener() = default;
 };
 
-/// One run of the scene-based tables' trainer. It stays on the main thread and samples one hold in each frame:
-///
-///   while (trainer.Step()) { wait for the next frame }
-///
-/// To stop a run, stop stepping it.
+/// One run of the scene-based tables' trainer. It stays on the main thread and samples one hold in each frame.
 class Trainer {
  public:
-  /// Prepares a run on copies of the cards and gives the detector this paytable. `deck` is what can still be drawn.
-  /// A screen that is `Trackable` may be destroyed during the run.
+  /// The whole run, for `StartRoutine`. A run that is stopped reports nothing.
   template <std::derived_from<TrainerListener> Screen>
-  static Trainer checkOdds(std::span<const Card> deck, const Hand& hand, Screen* screen,
+  static Routine checkOdds(std::span<const Card> deck, const Hand& hand, Screen* screen,
                            std::shared_ptr<const Paytable> paytable, int betIncrement) {
-    return Trainer(deck, hand, {screen, &TrainerListener::TrainerDone}, std::move(paytable), betIncrement);
+    return StepEachFrame(Trainer(deck, hand, screen, std::move(paytable), betIncrement));
   }
+
+  /// Copies the cards and gives the detector this paytable. `deck` is what can still be drawn. A screen that is
+  /// `Trackable` may be destroyed during the run.
+  template <std::derived_from<TrainerListener> Screen>
+  Trainer(std::span<const Card> deck, const Hand& hand, Screen* screen, std::shared_ptr<const Paytable> paytable,
+          int betIncrement)
+      : Trainer(deck, hand, Report(screen, &TrainerListener::TrainerDone), std::move(paytable), betIncrement) {}
 
   /// Steps 1 to 32 each sample a hold and step 33 reports. After those it returns false.
   bool Step();
@@ -66,6 +69,8 @@ class Trainer {
 
   Trainer(std::span<const Card> deck, const Hand& hand, Report report, std::shared_ptr<const Paytable> paytable,
           int betIncrement);
+
+  static Routine StepEachFrame(Trainer trainer);
 
   void SampleNextHold();
   void Finish();
