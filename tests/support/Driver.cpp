@@ -6,12 +6,9 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Time.h"
-#include "engine/scene/World.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "helpers/RandomHelper.h"
 
 namespace tindlewick {
@@ -24,36 +21,6 @@ using enum InputEvent::Kind;
 constexpr int kFrameRate = 30;
 constexpr auto kLongestRealWait = 60s;
 
-bool HasName(const Node& node, std::string_view name) {
-  if (!name.starts_with(node.name)) return false;
-  if (name == node.name) return true;
-  if (!node.Parent() || name[node.name.size()] != '[') return false;
-  int index = 0;
-  for (int i = 0; i < node.SiblingIndex(); ++i) index += node.Parent()->Child(i)->name == node.name;
-  return name == fmt::format("{}[{}]", node.name, index);
-}
-
-bool Matches(const Node* node, std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  if (!HasName(*node, path.substr(slash + 1))) return false;
-  if (slash == path.npos) return true;
-  for (const Node* above = node->Parent(); above; above = above->Parent()) {
-    if (Matches(above, path.substr(0, slash))) return true;
-  }
-  return false;
-}
-
-/// Why a tap in the middle of the control would not reach it, or empty.
-std::string Obstacle(const Node* control) {
-  if (!control->IsActiveInHierarchy()) return "is hidden";
-  if (Input::I().locked) return "is locked, like all input";
-  const Node* const hit = Input::I().NodeAt(MiddleOf(control));
-  if (!hit) return "takes no taps, or is off the screen";
-  if (!hit->IsWithin(control)) return "is covered by " + hit->Path();
-  const auto* selectable = hit->GetInParent<Selectable>();
-  return selectable && !selectable->interactable ? "is disabled" : "";
-}
-
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
@@ -63,7 +30,7 @@ Driver::Driver(const DriverOptions& options)
   Log::Stream().Add(this, &Driver::Record);
   RandomHelper::Seed(options.seed);
 
-  const EngineOptions engineOptions{.extraResourceFolders = {TINDLEWICK_TEST_RESOURCES},
+  const EngineOptions engineOptions{.extraResourceFolders = {TestResources()},
                                     .dataFolder = dataFolder_,
                                     .screenSize = options.screenSize,
                                     .headless = true};
@@ -113,26 +80,6 @@ void Driver::WaitFor(std::string_view path, double limit) {
   for (const double end = Time::UnscaledNow() + limit; !Sees(path) && Time::UnscaledNow() < end;) Step();
   if (!Sees(path)) throw std::runtime_error(fmt::format("\"{}\" has not come in {} s", path, limit));
 }
-
-Node* Driver::Find(std::string_view path) const {
-  const std::vector<Node*> found = FindAll(path);
-  if (found.size() == 1) return found.front();
-  if (found.empty()) throw std::runtime_error(fmt::format("no \"{}\" is on show", path));
-  throw std::runtime_error(fmt::format("\"{}\" may be {} or {}", path, found[0]->Path(), found[1]->Path()));
-}
-
-std::vector<Node*> Driver::FindAll(std::string_view path) const {
-  std::vector<Node*> found = World::I().Stage()->Subtree(false);
-  std::erase_if(found, [path](const Node* node) { return !Matches(node, path); });
-  return found;
-}
-
-std::string Driver::TextOf(std::string_view path) const {
-  if (const Text* label = Find(path)->GetInChildren<Text>()) return label->text;
-  throw std::runtime_error(fmt::format("\"{}\" shows no text", path));
-}
-
-bool Driver::CanTap(std::string_view path) const { return Sees(path) && Obstacle(Find(path)).empty(); }
 
 void Driver::Tap(const Node* control) {
   if (const std::string why = Obstacle(control); !why.empty()) throw std::runtime_error(control->Path() + " " + why);

@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
+#include "support/Sight.h"
 #include "support/TempFolder.h"
 #include "support/VirtualClock.h"
 
@@ -31,10 +32,7 @@ struct DriverOptions {
 /// Runs the real app without a display, on a virtual clock and a seeded generator, and plays it as a player does.
 /// Whatever cannot be done throws, and so does the frame in which the app logs an error that was not expected.
 /// There is one to a process; see InOwnProcess for a restart. Its end is an orderly quit.
-///
-/// A node is named by its own name after those of any of its ancestors, in order: "QuitUI/Yes" finds
-/// "Canvas/UIRoot/QuitUI/Content/Yes". "Card[2]" is the third of the siblings named "Card".
-class Driver : public Trackable {
+class Driver : public Trackable, public Sight {
  public:
   explicit Driver(const DriverOptions& options = {});
   ~Driver();
@@ -49,17 +47,6 @@ class Driver : public Trackable {
   /// The same for what happens in real time, such as a worker thread or a server. Frames are a millisecond apart.
   void WaitInRealTime(const std::function<bool()>& condition);
   void WaitFor(std::string_view path, double limit = 30);
-
-  // Looking.
-
-  /// The one active node of that name; throws when there is none or several.
-  Node* Find(std::string_view path) const;
-  std::vector<Node*> FindAll(std::string_view path) const;
-  bool Sees(std::string_view path) const { return !FindAll(path).empty(); }
-  /// The first active text on or below the node.
-  std::string TextOf(std::string_view path) const;
-  /// Whether Tap would succeed.
-  bool CanTap(std::string_view path) const;
 
   // Playing. Each of these steps at least one frame.
 
@@ -104,8 +91,5 @@ class Driver : public Trackable {
   std::optional<std::string> unexpectedError_;
   std::optional<App> app_;
 };
-
-/// The middle of the node on the screen.
-inline Vec2 MiddleOf(const Node* node) { return node->WorldBounds().Center(); }
 
 }  // namespace tindlewick

@@ -72,6 +72,11 @@ double Element::Number(std::string_view attribute, double fallback) const {
   return Has(attribute) ? Number(attribute) : fallback;
 }
 
+double Element::Positive(std::string_view attribute, double fallback) const {
+  if (Has(attribute) && Number(attribute) <= 0) Fail(fmt::format("'{}' must be above zero", attribute));
+  return Number(attribute, fallback);
+}
+
 std::vector<double> Element::Numbers(std::string_view attribute, size_t count) const {
   std::vector<double> numbers;
   for (const std::string& word : Words(Get(attribute))) {

@@ -36,6 +36,8 @@ struct Element {
   std::string Get(std::string_view attribute, std::string_view fallback) const;
   double Number(std::string_view attribute) const;
   double Number(std::string_view attribute, double fallback) const;
+  /// A number that, if it is given, must be above zero.
+  double Positive(std::string_view attribute, double fallback) const;
   std::vector<double> Numbers(std::string_view attribute, size_t count) const;
   /// An attribute that names a file to be written: it cannot lead out of the output folder.
   const std::string& OutputPath(std::string_view attribute) const;

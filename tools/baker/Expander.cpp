@@ -93,10 +93,7 @@ class Expander {
       if (Matches(scope.parameters, head.attributes) == (head.name == "when")) Expand(source.children, scope, out);
       return;
     }
-    if (head.name == "content") {
-      if (!scope.call) head.Fail("<content/> stands outside a template");
-      return Expand(scope.call->children, *scope.caller, out);
-    }
+    if (head.name == "content") return Content(head, scope, out);
     Expand(source.children, scope, head.children);
     out.push_back(std::move(head));
   }
@@ -112,6 +109,14 @@ class Expander {
     inner.caller = &scope;
     ++inner.depth;
     Expand(found->second.children, inner, out);
+  }
+
+  /// The call's children see the template's parameters, but keep the `{id}` of the place where they are written.
+  void Content(const Element& head, const Scope& scope, std::vector<Element>& out) {
+    if (!scope.call) head.Fail("<content/> stands outside a template");
+    Attributes parameters = scope.parameters;
+    parameters.erase("id");
+    Expand(scope.call->children, scope.caller->With(parameters), out);
   }
 
   void Each(Element& head, const Element& source, const Scope& scope, std::vector<Element>& out) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Clip.h"
 #include "Expander.h"
 #include "Sheet.h"
 
@@ -45,6 +46,24 @@ class Catalogue {
         {file.stem().string() + ".sprites.xml", index, [index](const fs::path& path) { WriteFile(path, index); }});
   }
 
+  void AddSound(const fs::path& file) {
+    Orchestra orchestra;
+    std::string orchestraRecipe;
+    for (const Element& element : LoadExpanded(file).children) {
+      if (element.name == "instrument") {
+        if (!orchestra.emplace(element.Get("name"), element).second) element.Fail("the instrument is defined twice");
+        orchestraRecipe += element.ToXml();
+        continue;
+      }
+      if (element.name != "clip") element.Fail("expected <clip> or <instrument>");
+      const std::string wav = element.OutputPath("path") + ".wav";
+      Claim(wav, element);
+      const Clip clip(element, orchestra);
+      products.push_back({wav, orchestraRecipe + element.ToXml(),
+                          [clip](const fs::path& path) { WriteFile(path, clip.Render().ToWav()); }});
+    }
+  }
+
  private:
   void Claim(const std::string& path, const Element& element) {
     const auto [owner, isNew] = owners_.emplace(path, element.place);
@@ -60,6 +79,7 @@ std::vector<Product> ReadSources(const fs::path& folder) {
   if (!fs::is_directory(folder)) throw SourceError(folder.string() + ": no such folder");
   Catalogue catalogue;
   for (const fs::path& file : SourcesIn(folder / "art")) catalogue.AddArt(file);
+  for (const fs::path& file : SourcesIn(folder / "sound")) catalogue.AddSound(file);
   return std::move(catalogue.products);
 }
 

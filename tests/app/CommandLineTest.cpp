@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Desktop.h"
+#include "helpers/SafeFile.h"
+#include "support/Shell.h"
+#include "support/TempFolder.h"
+
+namespace tindlewick {
+namespace {
+
+using testing::HasSubstr;
+
+ShellResult RunWithoutDisplay(const TempFolder& home, const std::string& arguments) {
+  return Shell("cd " + home.Path().string() +
+               " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME=$PWD " +
+               (Desktop::ProgramFolder() / "tindlewick").string() + " " + arguments);
+}
+
+TEST(CommandLine, BadInputEndsWithOneLineThatSaysWhatIsWrong) {
+  const TempFolder home;
+  SafeFile::Write(home / "cut.json", R"({"app": )");
+  SafeFile::Write(home / "typo.json", R"({"app": {"platfrom": "iOS"}})");
+  SafeFile::Write(home / "toaster.json", R"({"app": {"platform": "Toaster"}})");
+  const std::pair<const char*, const char*> cases[] = {
+      {"--fast", "--fast"},
+      {"--front-end tiles", "tiles"},
+      {"--window 800", "not a size"},
+      {"--settings none.json", "none.json"},
+      {"--settings cut.json", "cut.json"},
+      {"--settings typo.json", "platfrom"},
+      {"--settings toaster.json", "app.platform"},
+      {"--data-dir cut.json/data", "data folder"},
+      {"", "no display"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    const ShellResult result = RunWithoutDisplay(home, arguments);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_THAT(result.output, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+  }
+}
+
+TEST(CommandLine, HelpNeedsNoDisplay) {
+  const ShellResult result = RunWithoutDisplay(TempFolder(), "--help");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.output, HasSubstr("--front-end"));
+}
+
+}  // namespace
+}  // namespace tindlewick

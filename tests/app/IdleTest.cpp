@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "support/Driver.h"
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+}  // namespace
+
+// This program counts what it allocates.
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return std::malloc(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace tindlewick {
+namespace {
+
+std::size_t AllocationsWhileIdle(Driver& app) {
+  app.Wait(5);
+  const std::size_t before = allocations;
+  app.Wait(5);
+  return allocations - before;
+}
+
+TEST(Idle, ControlsAllocateNothing) {
+  Driver app;
+  app.Show(R"(<node include="Test/Controls"/>)");
+  ASSERT_GT(allocations, 0u);
+  EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+}
+
+}  // namespace
+}  // namespace tindlewick

@@ -1,0 +1,48 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "RealWindow.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "support/Sight.h"
+#include "support/TempFolder.h"
+
+namespace tindlewick {
+namespace {
+
+/// The share of the pixels in which the two pictures plainly differ.
+double Difference(const Picture& a, const Picture& b) {
+  int differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const Pixel p = a.pixels[i], q = b.pixels.at(i);
+    differing += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 24;
+  }
+  return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
+}
+
+TEST(RealWindow, TakesClicksAndShowsWhatTheGalleryShowsAtEverySize) {
+  const VirtualDisplay display;
+  const TempFolder data;
+  RealWindow window(data.Path(), "bare");
+  Engine::I().Resources().LoadTemplate("Test/Controls")->Instantiate(Sight::Find("UIRoot"));
+  Sight::Find("Busy")->SetActive(false);
+  int clicks = 0;
+  Sight::Find("Red")->Get<Button>()->onClick.Add([&] { ++clicks; });
+
+  for (const Vec2 size : {Vec2(1334, 750), Vec2(1024, 768), Vec2(1624, 750)}) {
+    window.Xdotool(fmt::format("windowmove $W 0 0 windowsize $W {} {}", size.x, size.y));
+    window.RunUntil([&] { return Engine::I().ScreenSize() == size; });
+    clicks = 0;
+    window.Click("Red");
+    window.RunUntil([&] { return clicks == 1; });
+    EXPECT_LT(Difference(window.Screenshot(), Engine::I().CaptureScreen()), 0.001) << size.x;
+  }
+
+  window.Xdotool("keydown Escape");
+  window.RunUntil([] { return Input::I().BackKey().isDown; });
+  window.Close();
+}
+
+}  // namespace
+}  // namespace tindlewick
