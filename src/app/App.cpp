@@ -2,6 +2,8 @@
 
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
+#include "poker/PokerComponents.h"
+#include "poker/trainers/VPTrainer.h"
 
 namespace tindlewick {
 namespace {
@@ -23,6 +25,8 @@ Settings LoadSettings(const AppOptions& options) {
 
 App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadSettings(options)) {
   RegisterEngineComponents();
+  RegisterPokerComponents();
+  engine.onQuit.Add(VPTrainer::JoinRuns);
 }
 
 }  // namespace tindlewick

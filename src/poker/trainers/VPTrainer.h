@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "helpers/CTuple.h"
+#include "helpers/Delegate.h"
+#include "poker/trainers/HoldSampler.h"
+
+namespace tindlewick {
+
+/// The hold trainer's answer for one deal.
+struct TrainerResult {
+  /// A hold (`A`), and the credits that its sampled draws paid in all (`B`).
+  using Entry = CTuple<HoldPattern, std::int64_t>;
+
+  const Entry& Best() const { return AllResult.front(); }
+
+  /// What `StartTrain` returned.
+  int Id = 0;
+  /// All 32 holds, the highest total first.
+  std::vector<Entry> AllResult;
+  /// The mean pay of one sampled hand over all holds. It is not divided by the bet.
+  double WinPerc = 0;
+};
+
+/// The hold trainer of the panel-based tables: samples every hold of a deal on a worker thread, under the detector's
+/// paytable. Its functions are for the main thread.
+namespace VPTrainer {
+
+/// Called on the worker thread, so it may do no more than post the result.
+using ResultSink = Delegate<void(TrainerResult)>;
+
+/// Says where the results of later runs go.
+void SetResultSink(ResultSink sink);
+
+/// Starts a run on copies of the cards and returns its id, counted from 0. Runs are never cancelled; one that fails
+/// sends nothing. `decks` is what can still be drawn, and `perHandMulti` chooses the pay column.
+int StartTrain(const Hand& hands, std::span<const Card> decks, int perHandMulti);
+
+/// Returns once every run has ended. Quitting calls it before the receiver of the results is destroyed.
+void JoinRuns();
+
+/// Every hold, in counting order: number p holds place k when bit k of p is set.
+std::array<HoldPattern, kHoldPatterns> GetAllCombines();
+
+}  // namespace VPTrainer
+}  // namespace tindlewick

@@ -1,0 +1,200 @@
+#include "poker/trainers/Trainer.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "poker/cards/HandNotation.h"
+#include "poker/paytables/Paytables.h"
+#include "poker/trainers/VPTrainer.h"
+#include "support/Driver.h"
+#include "support/PokerDeals.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr Hand kRoyal = ParseHand("AS KS QS JS TS");
+constexpr Hand kFourToARoyal = ParseHand("AS KS 3H JS TS");
+constexpr HoldPattern kHoldAll{true, true, true, true, true};
+
+class HoldTrainerThreaded : public testing::Test {
+ protected:
+  void SetUp() override {
+    RandomHelper::Seed(1);
+    Open("PTJacksOrBetter");
+    VPTrainer::SetResultSink([inbox = inbox_](TrainerResult result) {
+      const std::scoped_lock lock(inbox->mutex);
+      inbox->results[result.Id] = std::move(result);
+      ++inbox->count;
+    });
+  }
+
+  void Open(std::string_view machine) { detector_.SetPaytable(Paytables::Create(machine)); }
+  int Start(const Hand& hand, int bet) {
+    return VPTrainer::StartTrain(hand, RestOfDeck(*detector_.paytable(), hand), bet);
+  }
+
+  const TrainerResult& ResultOf(int id) {
+    VPTrainer::JoinRuns();
+    return inbox_->results.at(id);
+  }
+
+  struct Inbox {
+    std::mutex mutex;
+    std::map<int, TrainerResult> results;
+    std::atomic<int> count = 0;
+  };
+  std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+  HandDetector& detector_ = HandDetector::instance();
+};
+
+TEST_F(HoldTrainerThreaded, RanksAllHoldsOfEachDeal) {
+  const int first = Start(kRoyal, 5);
+  const int second = Start(kFourToARoyal, 1);
+  EXPECT_EQ(second, first + 1);
+  EXPECT_EQ(ResultOf(second).Best().A, (HoldPattern{true, true, false, true, true}));
+
+  const TrainerResult& royal = ResultOf(first);
+  EXPECT_EQ(royal.Best().A, kHoldAll);
+  EXPECT_EQ(royal.Best().B, 1000 * 4000);
+  EXPECT_TRUE(std::ranges::is_sorted(royal.AllResult, std::greater(), &TrainerResult::Entry::B));
+
+  std::set<HoldPattern> holds;
+  double sum = 0;
+  for (const auto& [hold, total] : royal.AllResult) {
+    holds.insert(hold);
+    sum += total;
+  }
+  EXPECT_EQ(holds.size(), 32u);
+  EXPECT_DOUBLE_EQ(royal.WinPerc, sum / 32000);
+}
+
+TEST_F(HoldTrainerThreaded, TheTableMayChangeItsCardsAtOnce) {
+  Hand hand = kRoyal;
+  std::vector<Card> deck = RestOfDeck(*detector_.paytable(), hand);
+  const int id = VPTrainer::StartTrain(hand, deck, 1);
+  hand.fill({});
+  std::vector<Card>().swap(deck);
+  EXPECT_EQ(ResultOf(id).Best().B, 1000 * 250);
+}
+
+TEST_F(HoldTrainerThreaded, WorkerAndTableEachGetTheirOwnAnswer) {
+  Open("PTDeucesWild");
+  const int id = Start(ParseHand("WS WH WC WD 9S"), 1);
+  int wrong = 0;
+  do {
+    wrong += detector_.GetHandCombinationID(kRoyal) != "CCNaturalRoyalFlush";
+    const auto lock = detector_.Lock();
+    wrong += detector_.GetHandCombinationID(ParseHand("WS 5H 5C 9D 9H")) != "CCFullHouse";
+    wrong += detector_.currNumberOfWildCards() != 1;
+  } while (inbox_->count == 0);
+
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(ResultOf(id).AllResult[0].B, 1000 * 200);
+  EXPECT_EQ(ResultOf(id).AllResult[1].B, 1000 * 200);
+}
+
+TEST_F(HoldTrainerThreaded, ARunWithTooFewCardsSendsNothing) {
+  VPTrainer::StartTrain(kRoyal, std::span(kFourToARoyal).first(4), 1);
+  VPTrainer::JoinRuns();
+  EXPECT_EQ(inbox_->count, 0);
+}
+
+TEST_F(HoldTrainerThreaded, QuittingWaitsForTheRun) {
+  Driver game;
+  Start(kRoyal, 1);
+  game.Quit();
+  EXPECT_EQ(inbox_->count, 1);
+}
+
+TEST(HoldSampler, DrawsEachRemainingCardEquallyOften) {
+  RandomHelper::Seed(2);
+  const auto paytable = Paytables::Create("PTJokerPoker");
+  HandDetector::instance().SetPaytable(paytable);
+  HoldSampler sampler(kFourToARoyal, RestOfDeck(*paytable, kFourToARoyal), 1);
+
+  std::map<int, int> timesPaid;
+  for (int round = 0; round < 48; ++round) {
+    for (const int pay : sampler.Sample({true, true, false, true, true})) ++timesPaid[pay];
+  }
+  // Of 48 cards the Queen of Spades pays 250, the joker 100, and eight other Spades 5.
+  EXPECT_NEAR(timesPaid[250], 1000, 130);
+  EXPECT_NEAR(timesPaid[100], 1000, 130);
+  EXPECT_NEAR(timesPaid[5], 8000, 330);
+}
+
+struct Screen final : Component, TrainerListener {
+  void TrainerDone(const HoldTotals& totals) override { reports.push_back(totals); }
+  std::vector<HoldTotals> reports;
+};
+
+Routine CheckRoyal(Screen* screen, int bet) {
+  const auto paytable = Paytables::Create("PTJacksOrBetter");
+  return Trainer::checkOdds(RestOfDeck(*paytable, kRoyal), kRoyal, screen, paytable, bet);
+}
+
+TEST(SteppedTrainer, ReportsTrimmedTotalsInItsThirtyThirdFrame) {
+  Driver game;
+  Screen& screen = *game.Find("UIRoot")->Add<Screen>();
+  screen.StartRoutine(CheckRoyal(&screen, 5));
+  EXPECT_THAT(game.otherLogLines,
+              testing::IsSupersetOf({"Start trainer for: JACKS OR BETTER",
+                                     "HAND: Ace/Spade - King/Spade - Queen/Spade - Jack/Spade - Ten/Spade"}));
+
+  game.Step(31);
+  EXPECT_TRUE(screen.reports.empty());
+  game.Step();
+  EXPECT_EQ(screen.reports.size(), 1u);
+  game.Step(2);
+
+  ASSERT_EQ(screen.reports.size(), 1u);
+  const HoldTotals& totals = screen.reports.front();
+  EXPECT_EQ(totals.back().hold, kHoldAll);
+  EXPECT_EQ(totals.back().total, 980 * 4000);
+  EXPECT_TRUE(std::ranges::is_sorted(totals, {}, &HoldTotal::total));
+
+  std::set<HoldPattern> holds;
+  float sum = 0;
+  for (const auto& [hold, total] : totals) {
+    holds.insert(hold);
+    sum += total;
+  }
+  EXPECT_EQ(holds.size(), 32u);
+  EXPECT_FLOAT_EQ(Trainer::winPerc(), sum / (5 * 32000));
+}
+
+TEST(SteppedTrainer, DoesNotReportToADestroyedScreen) {
+  Driver game;
+  Screen* host = game.Find("UIRoot")->Add<Screen>();
+  Screen* screen = game.Find("UIRoot")->Add<Screen>();
+  host->StartRoutine(CheckRoyal(screen, 1));
+  screen->Destroy();
+  game.Step(33);
+  EXPECT_GT(Trainer::winPerc(), 0);
+}
+
+TEST(SteppedTrainer, EqualTotalsEndInAFixedOrder) {
+  const auto holds = VPTrainer::GetAllCombines();
+  HoldTotals totals{{holds[0], 7}, {holds[1], 7}, {holds[2], 1}, {holds[3], 7}};
+  Trainer::Quicksort(totals, 0, 3);
+  EXPECT_EQ((std::array{totals[0].hold, totals[1].hold, totals[2].hold, totals[3].hold}),
+            (std::array{holds[2], holds[3], holds[0], holds[1]}));
+}
+
+TEST(SteppedTrainer, ShuffleReachesEveryOrderEquallyOften) {
+  RandomHelper::Seed(4);
+  std::map<std::vector<int>, int> timesSeen;
+  for (int round = 0; round < 24'000; ++round) {
+    std::vector deck{0, 1, 2, 3};
+    Trainer::ShuffleDeck(deck);
+    ++timesSeen[deck];
+  }
+  EXPECT_EQ(timesSeen.size(), 24u);
+  for (const auto& [order, times] : timesSeen) EXPECT_NEAR(times, 1000, 130);
+}
+
+}  // namespace
+}  // namespace tindlewick
