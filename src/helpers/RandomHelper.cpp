@@ -9,10 +9,8 @@ namespace {
 
 constexpr int kNoLimit = -1;
 
-std::uint16_t SeedFromClock() {
-  constexpr std::chrono::nanoseconds kTick(100);
-  return static_cast<std::uint16_t>(Clock::Current().Now().time_since_epoch() / kTick);
-}
+/// All of the clock's bits: with fewer, a player would now and then be dealt an earlier day's cards again.
+std::uint64_t SeedFromClock() { return Clock::Current().Now().time_since_epoch().count(); }
 
 }  // namespace
 
