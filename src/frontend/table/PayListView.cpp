@@ -54,6 +54,8 @@ void PayListView::HighlightRow(const CardCombination& combination) const {
     for (Text* label : item->GetAllInChildren<Text>()) label->color = isHit ? kHighlightedText : usual;
     if (!isHit) continue;
     static_cast<Placement&>(*winTipHightLight) = *item;
+    winTipHightLight->SetSize(item->Size());
+    winTipHightLight->SetWorldPosition(item->WorldPosition());
     winTipHightLight->SetActive(true);
   }
 }
