@@ -4,11 +4,15 @@
 #include "engine/templates/Register.h"
 #include "framework/MessageManger.h"
 #include "framework/definitions/AppConst.h"
+#include "framework/screens/UITypeSign.h"
+#include "framework/sound/OldSoundManager.h"
 #include "helpers/ThreadHelper.h"
 
 namespace tindlewick {
 
-void RegisterFrameworkComponents() {}
+void RegisterFrameworkComponents() {
+  RegisterComponents<MyMachineTest, OldSoundManager, TestCompression, UITypeSign>();
+}
 
 void StartFramework() {
   Engine& engine = Engine::I();
