@@ -1,10 +1,10 @@
 #include "app/App.h"
 
+#include "data/DeferredSave.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "framework/Framework.h"
 #include "poker/PokerComponents.h"
-#include "poker/trainers/VPTrainer.h"
 
 namespace tindlewick {
 namespace {
@@ -29,7 +29,7 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   RegisterFrameworkComponents();
   StartFramework();
   RegisterPokerComponents();
-  engine.onQuit.Add(VPTrainer::JoinRuns);
+  engine.onSave.Add(DeferredSave::FlushAll);
 }
 
 }  // namespace tindlewick

@@ -4,13 +4,12 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/StoredSettings.h"
 #include "framework/Util.h"
+#include "framework/definitions/SampleDataKey.h"
 #include "framework/resources/ResourceManager.h"
 
 namespace tindlewick {
 namespace {
 
-constexpr std::string_view kSoundKey = "datakey_100";
-constexpr std::string_view kMusicKey = "datakey_101";
 constexpr int kOn = 1;
 constexpr int kOff = 0;
 
@@ -54,10 +53,10 @@ void SoundManager::OprationMusics(bool isPlay, bool stopIsClearn) {
   Util::ClearMemory();
 }
 
-bool SoundManager::CanPlaySound() const { return IsOn(kSoundKey); }
-void SoundManager::SetCanPlaySound(bool canPlay) { Switch(kSoundKey, canPlay); }
-bool SoundManager::CanPlayMusic() const { return IsOn(kMusicKey); }
-void SoundManager::SetCanPlayMusic(bool canPlay) { Switch(kMusicKey, canPlay); }
+bool SoundManager::CanPlaySound() const { return IsOn(SampleDataKey::canPlaySound); }
+void SoundManager::SetCanPlaySound(bool canPlay) { Switch(SampleDataKey::canPlaySound, canPlay); }
+bool SoundManager::CanPlayMusic() const { return IsOn(SampleDataKey::canPlayMusic); }
+void SoundManager::SetCanPlayMusic(bool canPlay) { Switch(SampleDataKey::canPlayMusic, canPlay); }
 
 std::shared_ptr<AudioClip> SoundManager::LoadAudioClip(const std::string& path) {
   if (!sounds.contains(path)) {
