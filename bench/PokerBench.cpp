@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "helpers/ThreadHelper.h"
 #include "poker/cards/HandNotation.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/trainers/Trainer.h"
@@ -39,7 +40,7 @@ void RunHoldTrainer(benchmark::State& state) {
   const std::vector<Card> rest = RestOfDeck(*paytable, kDealt);
   for (auto _ : state) {
     VPTrainer::StartTrain(kDealt, rest, kMaxBet);
-    VPTrainer::JoinRuns();
+    ThreadHelper::JoinAll();
   }
 }
 BENCHMARK(RunHoldTrainer)->Name("Trainer/Run")->Unit(benchmark::kMillisecond);

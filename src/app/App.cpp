@@ -1,9 +1,10 @@
 #include "app/App.h"
 
+#include "data/DeferredSave.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
+#include "framework/Framework.h"
 #include "poker/PokerComponents.h"
-#include "poker/trainers/VPTrainer.h"
 
 namespace tindlewick {
 namespace {
@@ -25,8 +26,10 @@ Settings LoadSettings(const AppOptions& options) {
 
 App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadSettings(options)) {
   RegisterEngineComponents();
+  RegisterFrameworkComponents();
+  StartFramework();
   RegisterPokerComponents();
-  engine.onQuit.Add(VPTrainer::JoinRuns);
+  engine.onSave.Add(DeferredSave::FlushAll);
 }
 
 }  // namespace tindlewick

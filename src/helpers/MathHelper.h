@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace tindlewick::MathHelper {
 
@@ -16,6 +18,14 @@ constexpr double LerpDouble(double a, double b, double n) {
 constexpr double ClampDouble(double v, double min, double max) {
   if (v < min) return min;
   return v > max ? max : v;
+}
+
+/// The sum, or the end of the range that it would pass.
+constexpr std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  if (b > 0 && a > Limits::max() - b) return Limits::max();
+  if (b < 0 && a < Limits::min() - b) return Limits::min();
+  return a + b;
 }
 
 /// Both ends count.

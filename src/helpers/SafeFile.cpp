@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 namespace tindlewick::SafeFile {
@@ -47,6 +48,13 @@ void WriteDurably(const fs::path& path, std::string_view content) {
   if (fsync(file.Number()) != 0) Fail("write", path);
 }
 
+fs::path FreeNameBeside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    fs::path aside = path.string() + ".damaged-" + std::to_string(number);
+    if (!fs::exists(fs::symlink_status(aside))) return aside;
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -82,17 +90,25 @@ void Write(const fs::path& path, std::string_view content) {
 }
 
 fs::path KeepAside(const fs::path& path) {
-  for (int number = 1;; ++number) {
-    fs::path aside = path.string() + ".damaged-" + std::to_string(number);
-    if (fs::exists(fs::symlink_status(aside))) continue;
-    fs::rename(path, aside);
-    return aside;
-  }
+  fs::path aside = FreeNameBeside(path);
+  fs::rename(path, aside);
+  return aside;
+}
+
+fs::path KeepCopy(const fs::path& path, std::string_view content) {
+  fs::path aside = FreeNameBeside(path);
+  Write(aside, content);
+  return aside;
 }
 
 bool IsPlainName(std::string_view name) {
   if (name.empty() || name.size() > kLongestName || name == "." || name == "..") return false;
   return std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == 0x7f || c == '/' || c == '\\'; });
+}
+
+std::string PlainName(std::string_view name) {
+  if (!IsPlainName(name)) throw std::invalid_argument("not a plain file name: \"" + std::string(name) + '"');
+  return std::string(name);
 }
 
 }  // namespace tindlewick::SafeFile

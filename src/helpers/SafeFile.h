@@ -18,7 +18,12 @@ void Write(const std::filesystem::path& path, std::string_view content);
 /// Moves a damaged file to a name beside it that overwrites nothing ("name.damaged-1", ...) and returns that name.
 std::filesystem::path KeepAside(const std::filesystem::path& path);
 
+/// Writes the content of a damaged file under such a name, and leaves the file in place until it is replaced.
+std::filesystem::path KeepCopy(const std::filesystem::path& path, std::string_view content);
+
 /// Whether a name from outside may become one component of a path: no separators, no "..", no control characters.
 bool IsPlainName(std::string_view name);
+/// The name itself if it is plain; any other throws std::invalid_argument.
+std::string PlainName(std::string_view name);
 
 }  // namespace tindlewick::SafeFile

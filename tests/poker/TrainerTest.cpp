@@ -2,11 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <map>
-#include <mutex>
 #include <set>
 
+#include "framework/MessageManger.h"
+#include "helpers/ThreadHelper.h"
+#include "poker/VPGameEvent.h"
 #include "poker/cards/HandNotation.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/trainers/VPTrainer.h"
@@ -20,16 +21,16 @@ constexpr Hand kRoyal = ParseHand("AS KS QS JS TS");
 constexpr Hand kFourToARoyal = ParseHand("AS KS 3H JS TS");
 constexpr HoldPattern kHoldAll{true, true, true, true, true};
 
-class HoldTrainerThreaded : public testing::Test {
+class HoldTrainerThreaded : public testing::Test, public Trackable {
+ public:
+  static HandlerTable<HoldTrainerThreaded> Handlers() {
+    return {{&HoldTrainerThreaded::Keep, VPGameEvent::TrainerDone}};
+  }
+
  protected:
   void SetUp() override {
-    RandomHelper::Seed(1);
     Open("PTJacksOrBetter");
-    VPTrainer::SetResultSink([inbox = inbox_](TrainerResult result) {
-      const std::scoped_lock lock(inbox->mutex);
-      inbox->results[result.Id] = std::move(result);
-      ++inbox->count;
-    });
+    MessageManger::I().AddEvent(this);
   }
 
   void Open(std::string_view machine) { detector_.SetPaytable(Paytables::Create(machine)); }
@@ -38,16 +39,14 @@ class HoldTrainerThreaded : public testing::Test {
   }
 
   const TrainerResult& ResultOf(int id) {
-    VPTrainer::JoinRuns();
-    return inbox_->results.at(id);
+    game_.WaitInRealTime([&] { return results_.contains(id); });
+    return results_[id];
   }
 
-  struct Inbox {
-    std::mutex mutex;
-    std::map<int, TrainerResult> results;
-    std::atomic<int> count = 0;
-  };
-  std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+  void Keep(const TrainerResult& result) { results_[result.Id] = result; }
+
+  Driver game_;
+  std::map<int, TrainerResult> results_;
   HandDetector& detector_ = HandDetector::instance();
 };
 
@@ -90,7 +89,8 @@ TEST_F(HoldTrainerThreaded, WorkerAndTableEachGetTheirOwnAnswer) {
     const auto lock = detector_.Lock();
     wrong += detector_.GetHandCombinationID(ParseHand("WS 5H 5C 9D 9H")) != "CCFullHouse";
     wrong += detector_.currNumberOfWildCards() != 1;
-  } while (inbox_->count == 0);
+    game_.Step();
+  } while (results_.empty());
 
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(ResultOf(id).AllResult[0].B, 1000 * 200);
@@ -99,15 +99,17 @@ TEST_F(HoldTrainerThreaded, WorkerAndTableEachGetTheirOwnAnswer) {
 
 TEST_F(HoldTrainerThreaded, ARunWithTooFewCardsSendsNothing) {
   VPTrainer::StartTrain(kRoyal, std::span(kFourToARoyal).first(4), 1);
-  VPTrainer::JoinRuns();
-  EXPECT_EQ(inbox_->count, 0);
+  ThreadHelper::JoinAll();
+  game_.Step(2);
+  EXPECT_TRUE(results_.empty());
 }
 
-TEST_F(HoldTrainerThreaded, QuittingWaitsForTheRun) {
-  Driver game;
+TEST_F(HoldTrainerThreaded, QuittingWaitsForTheWorkers) {
+  ThreadHelper::SetMaxThreads(1);
   Start(kRoyal, 1);
-  game.Quit();
-  EXPECT_EQ(inbox_->count, 1);
+  const ThreadHelper::Task afterTheRun = ThreadHelper::Spawn([] {});
+  game_.Quit();
+  EXPECT_EQ(afterTheRun.wait_for(std::chrono::seconds(0)), std::future_status::ready);
 }
 
 TEST(HoldSampler, DrawsEachRemainingCardEquallyOften) {

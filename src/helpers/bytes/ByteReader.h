@@ -31,13 +31,14 @@ class ByteReader {
   std::string ReadString();
   Bytes ReadBytes();
   Bytes ReadAllBytes();
+  /// The next `count` bytes, or what is left, as a view into the data.
+  ByteSpan TakeUpTo(std::size_t count);
 
   void Reset() { position_ = 0; }
   void Close() { closed_ = true; }
   void Dispose() { Close(); }
 
  private:
-  ByteSpan TakeUpTo(std::size_t count);
   ByteSpan TakeBlock();
   template <class Unsigned>
   Unsigned TakeNumber();

@@ -1,5 +1,6 @@
 #include "helpers/bytes/ByteWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <utility>
@@ -8,11 +9,15 @@
 
 namespace tindlewick {
 
+std::size_t ByteWriter::Advance(std::size_t count) {
+  if (closed_) throw std::logic_error("the writer is closed");
+  data_.resize(std::max(data_.size(), position_ + count));
+  return std::exchange(position_, position_ + count);
+}
+
 template <class Integer>
 void ByteWriter::Append(Integer value) {
-  if (closed_) throw std::logic_error("the writer is closed");
-  const std::size_t offset = data_.size();
-  data_.resize(offset + sizeof value);
+  const std::size_t offset = Advance(sizeof value);
   ByteHelper::WriteTo(data_, offset, value);
 }
 
@@ -35,7 +40,12 @@ void ByteWriter::WriteString(std::string_view v) { WriteBytes(AsBytes(v)); }
 void ByteWriter::WriteBytes(ByteSpan v) {
   if (!std::in_range<std::int32_t>(v.size())) throw std::length_error("the block is too long for a 32-bit length");
   WriteInt(static_cast<std::int32_t>(v.size()));
-  data_.insert(data_.end(), v.begin(), v.end());
+  WriteRaw(v);
+}
+
+void ByteWriter::WriteRaw(ByteSpan v) {
+  const std::size_t offset = Advance(v.size());
+  std::ranges::copy(v, data_.begin() + offset);
 }
 
 }  // namespace tindlewick

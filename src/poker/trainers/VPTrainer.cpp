@@ -3,37 +3,16 @@
 #include <algorithm>
 #include <numeric>
 
+#include "framework/MessageManger.h"
 #include "helpers/ThreadHelper.h"
-#include "poker/rules/HandDetector.h"
+#include "poker/VPGameEvent.h"
 
 namespace tindlewick::VPTrainer {
 namespace {
 
-struct State {
-  /// The detector is made first, so that it outlasts a run that is still going when the program exits.
-  State() { HandDetector::instance(); }
-  ~State() { JoinRuns(); }
+int nowTrinId = 0;
 
-  void JoinRuns() {
-    for (const ThreadHelper::Task& run : runs) run.wait();
-    runs.clear();
-  }
-
-  int nowTrinId = 0;
-  ResultSink sink;
-  std::vector<ThreadHelper::Task> runs;
-};
-
-State& Shared() {
-  static State state;
-  return state;
-}
-
-bool HasEnded(const ThreadHelper::Task& run) {
-  return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
-void TriainerThread(HoldSampler sampler, int id, const ResultSink& sink) {
+void TriainerThread(HoldSampler sampler, int id) {
   TrainerResult result{.Id = id};
   std::int64_t sum = 0;
   for (const HoldPattern& hold : GetAllCombines()) {
@@ -44,24 +23,16 @@ void TriainerThread(HoldSampler sampler, int id, const ResultSink& sink) {
   }
   std::ranges::stable_sort(result.AllResult, std::greater(), &TrainerResult::Entry::B);
   result.WinPerc = static_cast<double>(sum) / (kHoldPatterns * kSamplesPerHold);
-  sink(std::move(result));
+  MessageManger::SendMessage(VPGameEvent::TrainerDone, std::move(result));
 }
 
 }  // namespace
 
-void SetResultSink(ResultSink sink) { Shared().sink = std::move(sink); }
-
 int StartTrain(const Hand& hands, std::span<const Card> decks, int perHandMulti) {
-  State& state = Shared();
-  const int id = state.nowTrinId++;
-  std::erase_if(state.runs, HasEnded);
-  HoldSampler sampler(hands, decks, perHandMulti);
-  state.runs.push_back(ThreadHelper::Spawn(
-      [sampler = std::move(sampler), id, sink = state.sink] { TriainerThread(sampler, id, sink); }));
+  const int id = nowTrinId++;
+  ThreadHelper::Spawn([sampler = HoldSampler(hands, decks, perHandMulti), id] { TriainerThread(sampler, id); });
   return id;
 }
-
-void JoinRuns() { Shared().JoinRuns(); }
 
 std::array<HoldPattern, kHoldPatterns> GetAllCombines() {
   std::array<HoldPattern, kHoldPatterns> holds{};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "helpers/CTuple.h"
-#include "helpers/Delegate.h"
 #include "poker/trainers/HoldSampler.h"
 
 namespace tindlewick {
@@ -29,18 +28,10 @@ struct TrainerResult {
 /// paytable. Its functions are for the main thread.
 namespace VPTrainer {
 
-/// Called on the worker thread, so it may do no more than post the result.
-using ResultSink = Delegate<void(TrainerResult)>;
-
-/// Says where the results of later runs go.
-void SetResultSink(ResultSink sink);
-
-/// Starts a run on copies of the cards and returns its id, counted from 0. Runs are never cancelled; one that fails
-/// sends nothing. `decks` is what can still be drawn, and `perHandMulti` chooses the pay column.
+/// Starts a run on copies of the cards and returns its id, counted from 0. The run sends `VPGameEvent::TrainerDone`
+/// with its `TrainerResult`; it is never cancelled, and one that fails sends nothing. `decks` is what can still be
+/// drawn, and `perHandMulti` chooses the pay column.
 int StartTrain(const Hand& hands, std::span<const Card> decks, int perHandMulti);
-
-/// Returns once every run has ended. Quitting calls it before the receiver of the results is destroyed.
-void JoinRuns();
 
 /// Every hold, in counting order: number p holds place k when bit k of p is set.
 std::array<HoldPattern, kHoldPatterns> GetAllCombines();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The ledger: every grant and charge of the panel-based game goes through it. Main thread only.
+/// Its per-level data is in LevelData.h.
+namespace tindlewick::PDM {
+
+/// Adds `count` cents, or refuses a charge that the balance cannot pay. A grant stops at the largest balance. The
+/// broadcast is `CoinCountChange` with the old balance, a std::int64_t.
+bool ChangeCoin(std::int64_t count, bool isBroadcaset = true);
+
+/// Diamonds have no floor. The broadcast is `DiamonCountChange` with the old count.
+void ChangeDiamon(std::int64_t count, bool isBroadcaset = true);
+
+/// The game awards no VIP points.
+inline void AddVipPoint(int /*count*/) {}
+
+/// A player without a name is given one, which is stored with the record's next save.
+std::string GetPlayerName();
+
+/// Schedules the saves of all three records, and writes the stored settings.
+void Save();
+
+}  // namespace tindlewick::PDM

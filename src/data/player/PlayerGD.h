@@ -1,0 +1,57 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <set>
+
+#include "data/player/PlayerDataBase.h"
+#include "framework/definitions/SampleDataKey.h"
+#include "helpers/DateTime.h"
+
+namespace tindlewick {
+
+/// What the player has earned.
+struct PlayerGD final : PlayerDataBase<PlayerGD> {
+  static constexpr std::string_view kKey = SampleDataKey::playerGameDatakey;
+  static constexpr auto kFreeThemes = {1, 2, 3};
+
+  static TimeSpan InstallTimeSpan() { return DateTime::Now() - r().InstallTime; }
+  int GetPowerCount() const { return 0; }
+
+  /// Raises `Version` too.
+  void save() override;
+  /// After reading: the stored themes add to the free ones.
+  void EndInit() { HaveThemes.insert(kFreeThemes); }
+
+  /// In cents. Change it through `PDM::ChangeCoin`.
+  std::int64_t CoinCount = 2000;
+  std::int64_t DiamonCount = 5000;
+  int PlayerLevel = 1;
+  int NowXpCount = 0;
+  int LevelUpPalyTimes = 0;
+  /// The VIP features are on while it is not 0.
+  int VipLevel = 1;
+  int NowVipPoint = 0;
+  int UnlockLevel = 1;
+  int LotteryNnlockLevel = 1;
+  /// The answer to the rate prompt: 0 none, 1 agreed, 2 declined.
+  int GameRateSate = 0;
+  /// When the free bonus was last collected.
+  DateTime LGSBT = DateTime::Now();
+  bool IsBuyRemoveAd = false;
+  /// Counts the write accesses; the server's copy is compared by it.
+  std::int64_t Version = 0;
+  std::set<int> HaveThemes = kFreeThemes;
+  int ThemeUse = 1;
+  bool CanNotifications = true;
+  DateTime InstallTime = DateTime::Now();
+  DateTime VipBounsLastTime;
+  /// How often the loading screen has given way to the level map.
+  std::int64_t IntoGameTimes = 0;
+};
+BOOST_DESCRIBE_STRUCT(PlayerGD, (),
+                      (CoinCount, DiamonCount, PlayerLevel, NowXpCount, LevelUpPalyTimes, VipLevel, NowVipPoint,
+                       UnlockLevel, LotteryNnlockLevel, GameRateSate, LGSBT, IsBuyRemoveAd, Version, HaveThemes,
+                       ThemeUse, CanNotifications, InstallTime, VipBounsLastTime, IntoGameTimes))
+
+}  // namespace tindlewick

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+/// Where a word database would be. The game has none.
+namespace tindlewick::SqliteDefine {
+
+inline constexpr char kFolder[] = "AllWordData/";
+inline constexpr char kFile[] = "words.db";
+inline constexpr char kTable[] = "words";
+
+inline std::string connectString() { return "data source =" + (Engine::I().DataFolder() / kFolder / kFile).string(); }
+
+}  // namespace tindlewick::SqliteDefine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+/// Flags that remember, across runs, that something has happened. Open the account before the first use.
+namespace tindlewick::ThingChecker {
+
+bool ThingIsDo(const std::string& key);
+/// Sets the flag and replaces its data. One that the store has no room for throws std::length_error and is not set.
+void AddDoting(const std::string& key, std::string data = {}, bool isSave = true);
+void Save();
+
+}  // namespace tindlewick::ThingChecker
