@@ -4,6 +4,7 @@
 #include "engine/platform/Settings.h"
 #include "poker/PokerComponents.h"
 #include "poker/trainers/VPTrainer.h"
+#include "widgets/WidgetComponents.h"
 
 namespace tindlewick {
 namespace {
@@ -25,6 +26,7 @@ Settings LoadSettings(const AppOptions& options) {
 
 App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadSettings(options)) {
   RegisterEngineComponents();
+  RegisterWidgetComponents();
   RegisterPokerComponents();
   engine.onQuit.Add(VPTrainer::JoinRuns);
 }
