@@ -2,6 +2,7 @@
 
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
+#include "framework/Framework.h"
 #include "poker/PokerComponents.h"
 #include "poker/trainers/VPTrainer.h"
 #include "widgets/WidgetComponents.h"
@@ -26,7 +27,9 @@ Settings LoadSettings(const AppOptions& options) {
 
 App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadSettings(options)) {
   RegisterEngineComponents();
+  RegisterFrameworkComponents();
   RegisterWidgetComponents();
+  StartFramework();
   RegisterPokerComponents();
   engine.onQuit.Add(VPTrainer::JoinRuns);
 }

@@ -9,6 +9,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Time.h"
+#include "framework/Util.h"
 #include "helpers/RandomHelper.h"
 
 namespace tindlewick {
@@ -28,6 +29,7 @@ Driver::Driver(const DriverOptions& options)
   static bool hasRun = false;
   if (std::exchange(hasRun, true)) throw std::logic_error("the app starts once in a process: use InOwnProcess");
   Log::Stream().Add(this, &Driver::Record);
+  Util::OnSwallowed().Add(this, [this](const std::string& text) { Record(text, {}, LogType::Exception); });
   RandomHelper::Seed(options.seed);
 
   const EngineOptions engineOptions{.extraResourceFolders = {TestResources()},

@@ -31,6 +31,7 @@ struct DriverOptions {
 
 /// Runs the real app without a display, on a virtual clock and a seeded generator, and plays it as a player does.
 /// Whatever cannot be done throws, and so does the frame in which the app logs an error that was not expected.
+/// An exception that the scheduler or the message bus swallows counts as such an error.
 /// There is one to a process; see InOwnProcess for a restart. Its end is an orderly quit.
 class Driver : public Trackable, public Sight {
  public:

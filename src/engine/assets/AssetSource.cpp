@@ -110,6 +110,14 @@ std::optional<std::string> AssetSource::LoadText(std::string_view path) const {
   return std::nullopt;
 }
 
+void AssetSource::ReleaseUnused() {
+  const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  for (AssetSource* source : Open()) {
+    std::erase_if(source->sounds_, isUnused);
+    std::erase_if(source->clips_, isUnused);
+  }
+}
+
 std::vector<AssetSource*>& AssetSource::Open() {
   static std::vector<AssetSource*> open;
   return open;

@@ -54,6 +54,9 @@ class AssetSource {
     return asset;
   }
 
+  /// Every open source forgets the sounds and clips that nobody else holds.
+  static void ReleaseUnused();
+
   const std::vector<std::string>& FileNames() const { return fileNames_; }
 
  private:

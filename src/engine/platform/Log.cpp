@@ -90,8 +90,10 @@ void Warning(std::string_view message) { Write(LogType::Warning, message); }
 
 void Error(std::string_view message) { Write(LogType::Error, message); }
 
-void Exception(const std::exception& exception) {
-  Write(LogType::Exception, Demangle(typeid(exception).name()) + ": " + exception.what());
+void Exception(const std::exception& exception) { Write(LogType::Exception, Describe(exception)); }
+
+std::string Describe(const std::exception& exception) {
+  return Demangle(typeid(exception).name()) + ": " + exception.what();
 }
 
 Event<const std::string&, const std::string&, LogType>& Stream() { return Shared().stream; }

@@ -20,8 +20,9 @@ void Write(LogType type, std::string_view message);
 void Info(std::string_view message);
 void Warning(std::string_view message);
 void Error(std::string_view message);
-/// Writes "type: what".
 void Exception(const std::exception& exception);
+/// "type: what", as an exception is written.
+std::string Describe(const std::exception& exception);
 
 /// Tells each line as (message, stack trace or an empty text, type). Main thread only.
 /// What a listener logs itself is printed but not told, so that no listener can feed on its own lines.

@@ -51,7 +51,8 @@ void World::EndFrame() {
   std::erase(live_, nullptr);
   for (std::size_t slot = 0; slot < live_.size(); ++slot) live_[slot]->liveSlot_ = slot;
   routines_.Sweep();
-  graveyard_.clear();
+  // A destructor may destroy nodes of its own, which are buried meanwhile.
+  while (!graveyard_.empty()) std::exchange(graveyard_, {}).clear();
 }
 
 template <class F>
