@@ -5,6 +5,7 @@
 #include "engine/platform/Settings.h"
 #include "framework/Framework.h"
 #include "poker/PokerComponents.h"
+#include "widgets/WidgetComponents.h"
 
 namespace tindlewick {
 namespace {
@@ -27,6 +28,7 @@ Settings LoadSettings(const AppOptions& options) {
 App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadSettings(options)) {
   RegisterEngineComponents();
   RegisterFrameworkComponents();
+  RegisterWidgetComponents();
   StartFramework();
   RegisterPokerComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
