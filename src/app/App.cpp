@@ -4,6 +4,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "framework/Framework.h"
+#include "frontend/FrontendComponents.h"
 #include "poker/PokerComponents.h"
 #include "widgets/WidgetComponents.h"
 
@@ -31,6 +32,7 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   RegisterWidgetComponents();
   StartFramework();
   RegisterPokerComponents();
+  RegisterFrontendComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/Driver.h"
+#include "support/PanelGame.h"
 
 namespace {
 
@@ -32,6 +32,15 @@ TEST(Idle, ControlsAllocateNothing) {
   Driver app;
   app.Show(R"(<node include="Test/Controls"/>)");
   ASSERT_GT(allocations, 0u);
+  EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+}
+
+TEST(Idle, ATableAllocatesNothing) {
+  Driver app(PanelGame::Regular());
+  PanelGame game(app);
+  game.ReachLobby();
+  game.OpenMachine(1, 10);
+  game.PlayUntilWin();
   EXPECT_EQ(AllocationsWhileIdle(app), 0u);
 }
 

@@ -1,14 +1,15 @@
 #include "frontend/boot/StartMain.h"
 
-#include "data/records/PlayerData.h"
+#include "data/player/PlayerData.h"
 #include "data/stores/AccountDataManager.h"
 #include "data/stores/GameDataBaseManger.h"
 #include "engine/Engine.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
-#include "framework/FrameManager.h"
-#include "framework/PlayerInputManager.h"
+#include "framework/managers/FrameManager.h"
+#include "framework/managers/PlayerInputManager.h"
 #include "framework/SchudleManger.h"
+#include "framework/Util.h"
 #include "framework/definitions/AppConfigs.h"
 #include "framework/definitions/GameConfig.h"
 #include "framework/definitions/ProjectDefine.h"
@@ -20,11 +21,10 @@
 #include "helpers/Describe.h"
 #include "helpers/JsonHelper.h"
 #include "helpers/messages/MessageItem.h"
-#include "services/FacebookManager.h"
-#include "services/PCF.h"
+#include "services/social/FacebookManager.h"
+#include "services/common/PCF.h"
 #include "services/ads/AdsSuperManager.h"
 #include "services/bridge/SDKManager.h"
-#include "tables/TableDataMannager.h"
 
 namespace tindlewick {
 namespace {
@@ -63,7 +63,7 @@ void StartMain::OnStart() {
   Engine& engine = Engine::I();
   if (isClearnData) {
     engine.Stored().DeleteAll();
-    GameDataBaseManger::Clearn();
+    GameDataBaseManger::I().Clearn();
     AccountDataManager::Clearn();
   }
   if (engine.IsMobile()) {
@@ -98,7 +98,7 @@ void StartMain::InitData() const {
 void StartMain::InitManager() const {
   FacebookManager::I().Init();
   LogManger::I().Init(Engine::I().IsMobile(), logLevel);
-  AccountDataManager::I().Init(kAccountUser);
+  AccountDataManager::Init(kAccountUser);
   GameDataBaseManger::I().Init(kDatabaseUser);
   SDKManager::I().Init();
   AdsSuperManager::I().Init();
@@ -118,7 +118,10 @@ void StartMain::StartGame() {
 
 void StartMain::CheckNeedSendAdsTrack() {
   if (!PCF::CheckNeedSendInstallTrack()) return;
-  // ADID
+  SDKManager::I().AddEvent(SDKManager::kAdIdTag, [](int code, const std::string& advertisingId) {
+    if (code == SDKManager::kSuccess) PCF::SendInstallTrack(advertisingId);
+  });
+  SDKManager::I().GetDevicedAdId();
 }
 
 void StartMain::Register() {
@@ -141,7 +144,18 @@ std::string StartMain::RandomHeadPic() {
 }
 
 void StartMain::OnRegiserCallback(bool ok, const std::string& reply) {
-  // REGISTER
+  using Field = std::optional<std::string>;
+  if (!ok) return;
+  try {
+    const auto answer = JsonHelper::DecodeJosn<MessageItem<Field, Field, Field>>(reply);
+    if (answer.SC != MessageItem<>::kSuccess) return;
+    PlayerData& player = PlayerData::w();
+    player.GameId = answer.A.value_or("");
+    player.InviteCode = answer.B;
+    player.FromPeople = answer.C;
+  } catch (const JsonError& error) {
+    Util::LogException(error);
+  }
 }
 
 }  // namespace tindlewick

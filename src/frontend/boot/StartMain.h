@@ -16,7 +16,7 @@ class StartMain : public Component {
   StartMain();
 
   /// Sends the install postback once the device has told its advertising id.
-  void CheckNeedSendAdsTrack();
+  static void CheckNeedSendAdsTrack();
   /// Gives a player without a game id a name and a picture.
   static void Register();
   static void OnRegiserCallback(bool ok, const std::string& reply);

@@ -1,7 +1,7 @@
 #include "frontend/common/Rewards.h"
 
-#include "data/PDM.h"
-#include "data/records/PlayerGD.h"
+#include "data/player/PDM.h"
+#include "data/player/PlayerGD.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/definitions/GameConfig.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/records/PlayerGOD.h"
+#include "data/player/PlayerGOD.h"
 #include "poker/PokerCF.h"
 
 namespace tindlewick::StoredChoices {

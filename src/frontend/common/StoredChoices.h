@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "data/records/VPGameModel.h"
+#include "data/VPGameModel.h"
 
 /// The player's last choices, as the screens may use them: a stored value that is out of range reads as its default.
 namespace tindlewick::StoredChoices {

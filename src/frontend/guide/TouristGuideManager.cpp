@@ -15,7 +15,7 @@ constexpr const char* _touritstGuideDataKey = "touritstGuideData";
 /// A stored text that is no JSON object counts as an empty table.
 Json ReadTable() {
   try {
-    Json table = JsonHelper::DecodeJosn(Engine::I().Stored().GetString(_touritstGuideDataKey, "{}"));
+    Json table = JsonHelper::DecodeJosn<Json>(Engine::I().Stored().GetString(_touritstGuideDataKey, "{}"));
     if (table.is_object()) return table;
   } catch (const JsonError&) {
   }

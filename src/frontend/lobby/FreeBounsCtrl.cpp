@@ -1,6 +1,6 @@
 #include "frontend/lobby/FreeBounsCtrl.h"
 
-#include "data/records/PlayerGD.h"
+#include "data/player/PlayerGD.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/definitions/GameConfig.h"
@@ -10,7 +10,7 @@
 #include "frontend/popups/ListChargeUICtrl.h"
 #include "helpers/RandomHelper.h"
 #include "poker/PokerCF.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 #include "services/notifications/NotificationManger.h"
 
 namespace tindlewick {
@@ -28,7 +28,6 @@ constexpr std::array<Reminder, 4> notifiStrings = {{
     {"Gift,Free Gift!", "Quest Video Poker And Big Win!"},
 }};
 
-constexpr int kReminderType = 1;
 constexpr float kCountdownStep = 1;
 
 TimeSpan SinceCollected() { return DateTime::Now() - PlayerGD::r().LGSBT; }
@@ -56,7 +55,7 @@ void FreeBounsCtrl::DoNotification() {
   const double seconds = (GameConfig::FreeBounsTime - SinceCollected()).TotalSeconds();
   const Reminder reminder = RandomHelper::Get(notifiStrings);
   const auto delay = static_cast<int>(std::clamp<double>(seconds, 0, std::numeric_limits<int>::max()));
-  NotificationManger::I().Notification(reminder.title, reminder.text, delay, kReminderType);
+  NotificationManger::I().Notification(reminder.title, reminder.text, delay, NotificationManger::SpecilBounds);
 }
 
 void FreeBounsCtrl::OnCreate() { MessageManger::I().AddEvent(this); }

@@ -1,9 +1,9 @@
 #include "frontend/lobby/LevelMapCommonLogic.h"
 
-#include "data/records/PlayerGD.h"
-#include "data/records/PlayerGOD.h"
+#include "data/player/PlayerGD.h"
+#include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
-#include "framework/PlayerInputManager.h"
+#include "framework/managers/PlayerInputManager.h"
 #include "framework/SchudleManger.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "framework/extensions/EngineExtention.h"
@@ -12,7 +12,7 @@
 #include "frontend/popups/QuitUICtrl.h"
 #include "frontend/popups/RateGameUICtrl.h"
 #include "frontend/popups/WelcomeUICtrl.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 #include "services/bridge/SDKManager.h"
 
 namespace tindlewick {

@@ -1,8 +1,8 @@
 #include "frontend/lobby/VPLevelMapUICtrl.h"
 
-#include "data/records/PlayerData.h"
-#include "data/records/PlayerGD.h"
-#include "data/records/PlayerGOD.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerGD.h"
+#include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/definitions/ProjectMessage.h"
@@ -18,7 +18,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
 #include "poker/paytables/Paytables.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 #include "services/ads/AdsSuperManager.h"
 #include "widgets/animation/AnimationExtent.h"
 
@@ -29,14 +29,6 @@ constexpr std::array multiHandCounts = {1, 3, 5, 10};
 constexpr int kTilesPerPage = 9;
 constexpr int kLuckyRoundsPerStart = 10;
 constexpr float kMarkerSeconds = 0.3f;
-
-/// Null for a place without a machine.
-std::shared_ptr<const Paytable> MachineOf(std::string_view key) {
-  for (const auto& [name, paytable] : PokerCF::Paytables()) {
-    if (name == key) return paytable;
-  }
-  return nullptr;
-}
 
 void EnablePageButton(Button& button, bool isEnabled) {
   button.interactable = isEnabled;
@@ -95,7 +87,7 @@ void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model) {
     Button& tile = *PCF::CreateObj(levelItem, page, true)->GetInChildren<Button>();
     tile.GetNode()->Require<Image>()->sprite = PokerCF::LoadLevelMapSprite(model, level);
 
-    const std::shared_ptr<const Paytable> paytable = MachineOf(key);
+    const std::shared_ptr<const Paytable> paytable = PokerCF::FindPaytable(key);
     tile.GetNode()->SetActive(paytable != nullptr);
     tile.onClick.Add(this, [this, paytable] {
       PokerCF::PlaySound(SoundType::click);
@@ -189,7 +181,7 @@ void VPLevelMapUICtrl::UpdatePageButton() {
 
 // The banner.
 
-void VPLevelMapUICtrl::InitUIText() { cashCount->text = "$" + PokerCF::DollarText(PlayerGD::r().CoinCount); }
+void VPLevelMapUICtrl::InitUIText() { cashCount->text = PokerCF::GetDollarString(PlayerGD::r().CoinCount, true); }
 
 void VPLevelMapUICtrl::InitHeadPicPart() {
   headPicBox->SetActive(false);
@@ -216,7 +208,7 @@ void VPLevelMapUICtrl::OnAdEarnBtnClick() {
 void VPLevelMapUICtrl::CheckGuide() { TouristGuideManager::ToristGuide(GuideIndex::kStartTip, this); }
 
 void VPLevelMapUICtrl::EndGuide(int index) {
-  if (index == GuideIndex::kMachinePointer) OnLevelItemClick(MachineOf(Paytables::kDefault));
+  if (index == GuideIndex::kMachinePointer) OnLevelItemClick(PokerCF::FindPaytable(Paytables::kDefault));
   if (index != GuideIndex::kStartTip) return;
   // The pointer's machine must be in view.
   nowSelectSnap->JumpToPage(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/VPGameModel.h"
+#include "data/VPGameModel.h"
 #include "frontend/guide/ITouristGuide.h"
 #include "frontend/lobby/VPLevelMapUICtrl_Base.h"
 #include "helpers/messages/HandlerTable.h"

@@ -16,7 +16,7 @@
 #include "helpers/Describe.h"
 #include "helpers/FunHelper.h"
 #include "poker/PokerCF.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 #include "widgets/animation/AnimationExtent.h"
 #include "widgets/controls/IconValueCtrl.h"
 

@@ -4,8 +4,8 @@
 #include "engine/platform/Desktop.h"
 #include "framework/SchudleManger.h"
 #include "frontend/common/Rewards.h"
-#include "services/AppInstallManager.h"
-#include "services/PCF.h"
+#include "services/promotion/AppInstallManager.h"
+#include "services/common/PCF.h"
 #include "services/ads/AdsSuperManager.h"
 
 namespace tindlewick {

@@ -1,10 +1,10 @@
 #include "frontend/popups/ColorThemeUICtrl.h"
 
-#include "data/records/PlayerGOD.h"
+#include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
 #include "poker/PokerCF.h"
 #include "poker/VPGameEvent.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 

@@ -1,7 +1,7 @@
 #include "frontend/popups/GameSetUICtrl.h"
 
-#include "data/records/PlayerGD.h"
-#include "data/records/PlayerGOD.h"
+#include "data/player/PlayerGD.h"
+#include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "framework/screens/UIManager.h"
@@ -9,7 +9,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
 #include "poker/VPGameEvent.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 #include "services/ads/AdsSuperManager.h"
 #include "services/notifications/NotificationManger.h"
 

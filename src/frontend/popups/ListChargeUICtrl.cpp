@@ -1,7 +1,7 @@
 #include "frontend/popups/ListChargeUICtrl.h"
 
-#include "data/PDM.h"
-#include "data/records/PlayerGOD.h"
+#include "data/player/PDM.h"
+#include "data/player/PlayerGOD.h"
 #include "engine/platform/Log.h"
 #include "framework/screens/UIManager.h"
 #include "framework/sound/SoundType.h"

@@ -1,6 +1,6 @@
 #include "frontend/popups/RateGameUICtrl.h"
 
-#include "data/records/PlayerGD.h"
+#include "data/player/PlayerGD.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
 #include "engine/platform/Desktop.h"

@@ -1,10 +1,10 @@
 #include "frontend/profile/HeadPicSelectUICtrl.h"
 
-#include "data/records/PlayerData.h"
+#include "data/player/PlayerData.h"
 #include "framework/definitions/GameConfig.h"
 #include "framework/definitions/ProjectDefine.h"
 #include "frontend/profile/PlayerHeadPicCtrl.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 namespace {

@@ -1,9 +1,9 @@
 #include "frontend/profile/PlayerHeadPicCtrl.h"
 
-#include "data/records/PlayerData.h"
+#include "data/player/PlayerData.h"
 #include "framework/MessageManger.h"
 #include "framework/definitions/ProjectMessage.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 

@@ -1,9 +1,9 @@
 #include "frontend/profile/TopBarCtrl.h"
 
-#include "data/records/PlayerData.h"
-#include "data/records/PlayerGD.h"
+#include "data/player/PlayerData.h"
+#include "data/player/PlayerGD.h"
 #include "framework/MessageManger.h"
-#include "framework/SingleInstanceManager.h"
+#include "framework/singletons/SingleInstanceManager.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "framework/extensions/NumberExtention.h"
 #include "frontend/overlay/TipUIManagerCtrl.h"

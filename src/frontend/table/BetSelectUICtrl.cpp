@@ -1,11 +1,11 @@
 #include "frontend/table/BetSelectUICtrl.h"
 
-#include "data/records/PlayerGD.h"
+#include "data/player/PlayerGD.h"
 #include "framework/screens/UIManager.h"
 #include "frontend/popups/ListChargeUICtrl.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 

@@ -2,7 +2,7 @@
 
 #include "framework/extensions/NumberExtention.h"
 #include "poker/PokerCF.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "framework/extensions/AttachDataExtention.h"
 #include "framework/extensions/NumberExtention.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 namespace {

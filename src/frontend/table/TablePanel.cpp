@@ -6,7 +6,7 @@
 #include "frontend/table/VideoPokerToolUICtrl.h"
 #include "poker/PokerCF.h"
 #include "poker/VPGameEvent.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 

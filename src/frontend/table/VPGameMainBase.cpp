@@ -1,8 +1,8 @@
 #include "frontend/table/VPGameMainBase.h"
 
-#include "data/PDM.h"
-#include "data/records/PlayerGD.h"
-#include "data/records/PlayerGOD.h"
+#include "data/player/PDM.h"
+#include "data/player/PlayerGD.h"
+#include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
 #include "framework/extensions/AttachDataExtention.h"
 #include "framework/screens/UIManager.h"

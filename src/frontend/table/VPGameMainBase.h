@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/VPGameModel.h"
+#include "data/VPGameModel.h"
 #include "engine/animation/Tween.h"
 #include "framework/resources/GameAsset.h"
 #include "frontend/common/UIBinding.h"

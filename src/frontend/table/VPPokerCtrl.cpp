@@ -35,6 +35,6 @@ void VPPokerCtrl::ChildStart() {
   SetPokerIsHold(false);
 }
 
-Sprite VPPokerCtrl::GetPokerSprite(int number) const { return PokerCF::LoadPokerFace(number); }
+Sprite VPPokerCtrl::GetPokerSprite(int number) { return PokerCF::LoadPokerFace(number); }
 
 }  // namespace tindlewick

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "poker/PokerCtrl.h"
+#include "poker/views/PokerCtrl.h"
 #include "poker/cards/Card.h"
 
 namespace tindlewick {
@@ -27,7 +27,7 @@ class VPPokerCtrl : public PokerCtrl {
  protected:
   void ChildAwake() override;
   void ChildStart() override;
-  Sprite GetPokerSprite(int number) const override;
+  Sprite GetPokerSprite(int number) override;
 
  private:
   Handle<Node> holdObj;

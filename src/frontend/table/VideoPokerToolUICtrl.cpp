@@ -1,7 +1,7 @@
 #include "frontend/table/VideoPokerToolUICtrl.h"
 
-#include "data/records/PlayerGD.h"
-#include "data/records/PlayerGOD.h"
+#include "data/player/PlayerGD.h"
+#include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "framework/extensions/NumberExtention.h"
@@ -13,7 +13,7 @@
 #include "frontend/table/BetSelectUICtrl.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
-#include "services/PCF.h"
+#include "services/common/PCF.h"
 #include "widgets/drawing/ColorGroup.h"
 
 namespace tindlewick {
