@@ -1,10 +1,13 @@
 #include "app/App.h"
 
 #include "data/DeferredSave.h"
+#include "device/Device.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "framework/Framework.h"
 #include "poker/PokerComponents.h"
+#include "services/ServicesComponents.h"
+#include "services/analytics/AnalyticsHandlerAdjust.h"
 
 namespace tindlewick {
 namespace {
@@ -28,6 +31,10 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   RegisterEngineComponents();
   RegisterFrameworkComponents();
   StartFramework();
+  RegisterServicesComponents();
+  AnalyticsHandlerAdjust::SetStoreStrings();
+  RegisterDeviceComponents();
+  PlugInStandIns();
   RegisterPokerComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
 }
