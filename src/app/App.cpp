@@ -1,12 +1,15 @@
 #include "app/App.h"
 
 #include "data/DeferredSave.h"
+#include "device/Device.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "framework/Framework.h"
 #include "frontend/FrontendComponents.h"
 #include "poker/PokerComponents.h"
 #include "widgets/WidgetComponents.h"
+#include "services/ServicesComponents.h"
+#include "services/analytics/AnalyticsHandlerAdjust.h"
 
 namespace tindlewick {
 namespace {
@@ -31,6 +34,10 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   RegisterFrameworkComponents();
   RegisterWidgetComponents();
   StartFramework();
+  RegisterServicesComponents();
+  AnalyticsHandlerAdjust::SetStoreStrings();
+  RegisterDeviceComponents();
+  PlugInStandIns();
   RegisterPokerComponents();
   RegisterFrontendComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
