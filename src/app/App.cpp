@@ -7,9 +7,9 @@
 #include "framework/Framework.h"
 #include "frontend/FrontendComponents.h"
 #include "poker/PokerComponents.h"
-#include "widgets/WidgetComponents.h"
 #include "services/ServicesComponents.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
+#include "widgets/WidgetComponents.h"
 
 namespace tindlewick {
 namespace {

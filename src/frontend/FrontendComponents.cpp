@@ -30,10 +30,13 @@ namespace tindlewick {
 
 void RegisterFrontendComponents() {
   RegisterComponents<StartMain, TipUIManagerCtrl, VPLevelMapUICtrl, LevelMapCommonLogic, FreeBounsCtrl>();
-  RegisterComponents<SingleVPGameMainUICtrl, MultiVPGameMainUICtrl, VideoPokerToolUICtrl, VPPokerCtrl, BetSelectUICtrl, PayOutUICtrl>();
-  RegisterComponents<AdEarnUICtrl, ColorThemeUICtrl, GameSetUICtrl, ListChargeUICtrl, QuitUICtrl, RateGameUICtrl, WelcomeUICtrl>();
+  RegisterComponents<SingleVPGameMainUICtrl, MultiVPGameMainUICtrl, VideoPokerToolUICtrl, VPPokerCtrl, BetSelectUICtrl,
+                     PayOutUICtrl>();
+  RegisterComponents<AdEarnUICtrl, ColorThemeUICtrl, GameSetUICtrl, ListChargeUICtrl, QuitUICtrl, RateGameUICtrl,
+                     WelcomeUICtrl>();
   RegisterComponents<TopBarCtrl, PlayerHeadPicCtrl, HeadPicSelectUICtrl, PlayerLeveUpUICtrl>();
-  RegisterComponents<VideoPukerTouriGuideStartTip, StartTipTouristyUICtrl, CoomTouristGuidUICtrl, ToristAutoFinish, VideoPukerGameMainToruiGuide, CoverControl>();
+  RegisterComponents<VideoPukerTouriGuideStartTip, StartTipTouristyUICtrl, CoomTouristGuidUICtrl, ToristAutoFinish,
+                     VideoPukerGameMainToruiGuide, CoverControl>();
 }
 
 }  // namespace tindlewick

@@ -64,7 +64,8 @@ TEST(Loading, TheClearSwitchStartsANewPlayer) {
     options.dataFolder = folder.Path();
     InLobby in(options);
   });
-  InLobby in({.scene = App::kPanelsScene, .settings = R"({"boot": {"isClearnData": true}})", .dataFolder = folder.Path()});
+  InLobby in(
+      {.scene = App::kPanelsScene, .settings = R"({"boot": {"isClearnData": true}})", .dataFolder = folder.Path()});
   EXPECT_EQ(Coins(), 2000);
   EXPECT_TRUE(in.app.Sees("WelcomeUI"));
 }

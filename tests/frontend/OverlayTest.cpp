@@ -69,11 +69,12 @@ TEST_F(Screens, AWaitTimesOutUnlessItWasHidden) {
 TEST_F(Screens, AtMostSevenObjectsFlyAndNoneIsLeft) {
   int arrived = 0;
   Tips().MultipleFlyObj(FlyObjType::None, {}, {}, 3, Note("no template"));
-  Tips().MultipleFlyObj({.flyType = FlyObjType::Coin,
-                         .count = 20,
-                         .endPos = {300, 200},
-                         .perFinish = [&](int, Node* coin) { arrived += Length(coin->WorldPosition() - Vec2(300, 200)) < 0.1f; },
-                         .finish = Note("finished")});
+  Tips().MultipleFlyObj(
+      {.flyType = FlyObjType::Coin,
+       .count = 20,
+       .endPos = {300, 200},
+       .perFinish = [&](int, Node* coin) { arrived += Length(coin->WorldPosition() - Vec2(300, 200)) < 0.1f; },
+       .finish = Note("finished")});
   app.Wait(2.35);
   EXPECT_THAT(notes, ElementsAre());
   app.Wait(0.1);
@@ -139,7 +140,8 @@ TEST_F(Screens, TheLevelUpPopupAndTheLoadingBarCallBackWhenTheyHaveGone) {
   EXPECT_EQ(Coins(), 2000);
 
   const double readyAt = Time::Now() + 1;
-  LoadUICtrl::ShowLoading(10, [=] { return Time::Now() >= readyAt; }, Note("loaded"));
+  LoadUICtrl::ShowLoading(
+      10, [=] { return Time::Now() >= readyAt; }, Note("loaded"));
   app.Wait(2.2);
   EXPECT_EQ(app.TextOf("ProgressText"), "loading... 100%");
   EXPECT_THAT(notes, ElementsAre("collected"));

@@ -15,7 +15,9 @@ namespace {
 
 VPGameMainBase& Table() { return *VPGameMainBase::I; }
 
-bool DeckIsWhole() { return std::ranges::is_permutation(Table().GetDeck().Cards(), Table().CurrentPaytable->deck.cards); }
+bool DeckIsWhole() {
+  return std::ranges::is_permutation(Table().GetDeck().Cards(), Table().CurrentPaytable->deck.cards);
+}
 
 /// A regular player at a table.
 struct AtTable {
@@ -175,7 +177,8 @@ TEST(Table, BetButtonsAndPopupsSetTheBet) {
 TEST(Table, TheMultiHandTableMirrorsHoldsAndCountsHits) {
   AtTable at(1, 10);
   Driver& app = at.app;
-  for (const auto& [hands, layout] : {std::pair{"1", "ThreeHands"}, {"2", "ThreeHands"}, {"3", "ThreeHands"}, {"4", "FiveHands"}}) {
+  for (const auto& [hands, layout] :
+       {std::pair{"1", "ThreeHands"}, {"2", "ThreeHands"}, {"3", "ThreeHands"}, {"4", "FiveHands"}}) {
     app.Tap("SelectHand");
     EXPECT_EQ(app.TextOf("SelectHandCount"), hands);
     EXPECT_TRUE(app.Sees(layout));
@@ -241,7 +244,9 @@ TEST(Table, ADoubleUpDoublesLosesOrReturnsTheWinOnce) {
 
 TEST(Table, QuittingDuringARevealSettlesItOnce) {
   const TempFolder folder;
-  const auto expectAfterRestart = [&](std::int64_t coins) { SafeFile::Write(folder / "expected", std::to_string(coins)); };
+  const auto expectAfterRestart = [&](std::int64_t coins) {
+    SafeFile::Write(folder / "expected", std::to_string(coins));
+  };
   const auto restart = [&] {
     Driver app(PanelGame::AsStored(folder.Path()));
     PanelGame(app).ReachLobby();
@@ -313,8 +318,8 @@ TEST(HoldVerdict, AllowsASmallShortfall) {
     int wildCards;
     bool isGood;
   } cases[] = {
-      {kFirst, 1000, 930, 1, 0, true},      {kFirst, 1000, 925, 1, 0, false},    {kFirst, 1000, 920, 1, 2, true},
-      {kFirst, 1000, 920, 1, 3, false},     {kFirst, 0, 0, 1, 0, false},         {kNothing, 1000, 10, 0.13, 0, true},
+      {kFirst, 1000, 930, 1, 0, true},      {kFirst, 1000, 925, 1, 0, false},   {kFirst, 1000, 920, 1, 2, true},
+      {kFirst, 1000, 920, 1, 3, false},     {kFirst, 0, 0, 1, 0, false},        {kNothing, 1000, 10, 0.13, 0, true},
       {kNothing, 1000, 10, 0.15, 0, false}, {kFirst, 1000, 10, 0.13, 0, false},
   };
   for (const auto& c : cases) {

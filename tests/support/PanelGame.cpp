@@ -29,7 +29,8 @@ DriverOptions PanelGame::Regular(std::function<void()> prepare) {
   return {.scene = App::kPanelsScene, .prepare = [prepare] {
             AccountDataManager::Init("gust");
             WelcomeUICtrl::SetAcceptPrivate(true);
-            TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex, TouristGuideCode::FinishTorist);
+            TouristGuideManager::SetTouristGuideState(TouristGuideManager::jumpTouristGuideIndex,
+                                                      TouristGuideCode::FinishTorist);
             PlayerGD::w().IsBuyRemoveAd = true;
             if (prepare) prepare();
           }};
@@ -124,7 +125,9 @@ std::int64_t PanelGame::PayOnShow() const {
   return credits * table.BetCount;
 }
 
-Card PanelGame::Peek(int position) const { return app_.Find(MainCard(position))->Require<VPPokerCtrl>()->PokerCard.value(); }
+Card PanelGame::Peek(int position) const {
+  return app_.Find(MainCard(position))->Require<VPPokerCtrl>()->PokerCard.value();
+}
 
 std::int64_t Coins() { return PlayerGD::r().CoinCount; }
 

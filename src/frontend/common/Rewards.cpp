@@ -20,8 +20,8 @@ constexpr float kNextVideoDelay = 3;
 void GrantWithCollectTip(int coins) {
   const std::int64_t before = PlayerGD::r().CoinCount;
   PDM::ChangeCoin(coins, false);
-  TipUIManagerCtrl::I().ShowCollectTip(coins,
-                                       [before] { MessageManger::SendMessage(ProjectMessage::CoinCountChange, before); });
+  TipUIManagerCtrl::I().ShowCollectTip(
+      coins, [before] { MessageManger::SendMessage(ProjectMessage::CoinCountChange, before); });
 }
 
 void PlayVideo(Action onPaid, Action onAnswer) {

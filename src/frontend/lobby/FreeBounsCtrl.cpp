@@ -72,7 +72,8 @@ void FreeBounsCtrl::ShowUIByState(bool isTime) const {
   collectButton->GetNode()->SetActive(isTime);
   TimeText->GetNode()->SetActive(!isTime);
   if (isTime) return;
-  TimeText->text = PCF::GetSusPlusTime(GameConfig::FreeBounsTime, PlayerGD::r().LGSBT, DateTime::Now(), R"(hh\:mm\:ss)");
+  TimeText->text =
+      PCF::GetSusPlusTime(GameConfig::FreeBounsTime, PlayerGD::r().LGSBT, DateTime::Now(), R"(hh\:mm\:ss)");
 }
 
 bool FreeBounsCtrl::UpdateThing(float, int) {

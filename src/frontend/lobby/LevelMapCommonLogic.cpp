@@ -3,17 +3,17 @@
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
-#include "framework/managers/PlayerInputManager.h"
 #include "framework/SchudleManger.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "framework/extensions/EngineExtention.h"
+#include "framework/managers/PlayerInputManager.h"
 #include "framework/screens/UIManager.h"
 #include "frontend/lobby/VPLevelMapUICtrl.h"
 #include "frontend/popups/QuitUICtrl.h"
 #include "frontend/popups/RateGameUICtrl.h"
 #include "frontend/popups/WelcomeUICtrl.h"
-#include "services/common/PCF.h"
 #include "services/bridge/SDKManager.h"
+#include "services/common/PCF.h"
 
 namespace tindlewick {
 namespace {
@@ -25,8 +25,8 @@ constexpr int kDrawsToAskForRating = 200;
 void RunNextTask() { PCF::ExeTask(LevelMapCommonLogic::LevelMapTask); }
 
 bool IsRatingDue() {
-  return PlayerGD::r().GameRateSate == RateGameUICtrl::kNotAnswered && PlayerGD::InstallTimeSpan() >= kAgeToAskForRating &&
-         PlayerGOD::r().DealTimes >= kDrawsToAskForRating;
+  return PlayerGD::r().GameRateSate == RateGameUICtrl::kNotAnswered &&
+         PlayerGD::InstallTimeSpan() >= kAgeToAskForRating && PlayerGOD::r().DealTimes >= kDrawsToAskForRating;
 }
 
 void AskForRating() {

@@ -18,8 +18,8 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
 #include "poker/paytables/Paytables.h"
-#include "services/common/PCF.h"
 #include "services/ads/AdsSuperManager.h"
+#include "services/common/PCF.h"
 #include "widgets/animation/AnimationExtent.h"
 
 namespace tindlewick {

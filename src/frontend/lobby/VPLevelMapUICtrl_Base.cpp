@@ -22,7 +22,8 @@ void VPLevelMapUICtrl_Base::FindObjs() {
   Bind(lastPage, "Content/LevelContent/LastPage");
   Bind(handCountSelect, "Content/LevelContent/Pages/HandCountSelect");
   Bind(pagePointPart, "Content/LevelContent/Pages/PagePointPart");
-  pagePartIc = {pagePointPart->Require("PointBack"), pagePointPart->Require("PointList"), pagePointPart->Require("Point")};
+  pagePartIc = {pagePointPart->Require("PointBack"), pagePointPart->Require("PointList"),
+                pagePointPart->Require("Point")};
 }
 
 void VPLevelMapUICtrl_Base::InitUIEvent() {

@@ -79,7 +79,9 @@ void TipUIManagerCtrl::InitUIEvent() {
   const std::pair<const char*, const char*> answers[] = {
       {"Content/Buttons/Yes", kOnYes}, {"Content/Buttons/No", kOnNo}, {"Content/CloseDisConnect", kOnClose}};
   for (const auto& answer : answers) {
-    errorTip->Require<Button>(answer.first)->onClick.Add(this, [this, key = answer.second] { OnClickErrorTipButton(key); });
+    errorTip->Require<Button>(answer.first)->onClick.Add(this, [this, key = answer.second] {
+      OnClickErrorTipButton(key);
+    });
   }
   for (const char* button : {"Content/Close", "Content/Collect"}) {
     tipCollect->Require<Button>(button)->onClick.Add(this, &TipUIManagerCtrl::CloseCollectTip);
@@ -90,7 +92,8 @@ void TipUIManagerCtrl::OnStart() { MessageManger::I().AddEvent(this); }
 
 // The window.
 
-void TipUIManagerCtrl::ShowAskWindow(const std::string& title, const std::string& content, Action clickYes, Action clickNo) {
+void TipUIManagerCtrl::ShowAskWindow(const std::string& title, const std::string& content, Action clickYes,
+                                     Action clickNo) {
   ShowErrorTimeByType(WindowType::Ask, title, content, std::move(clickYes), std::move(clickNo));
 }
 
@@ -100,7 +103,8 @@ void TipUIManagerCtrl::ShowErrorTip(const std::string& content, Action clickYes,
 
 void TipUIManagerCtrl::ShowCancelAskWindow(const std::string& title, const std::string& content, Action clickYes,
                                            Action clickNo, Action clickClose) {
-  ShowErrorTimeByType(WindowType::CancelAsk, title, content, std::move(clickYes), std::move(clickNo), std::move(clickClose));
+  ShowErrorTimeByType(WindowType::CancelAsk, title, content, std::move(clickYes), std::move(clickNo),
+                      std::move(clickClose));
 }
 
 void TipUIManagerCtrl::ShowErrorTimeByType(WindowType type, const std::string& title, const std::string& content,
@@ -116,7 +120,9 @@ void TipUIManagerCtrl::ShowErrorTimeByType(WindowType type, const std::string& t
   errorTip->Require("Content/CloseDisConnect")->SetActive(type == WindowType::CancelAsk);
 }
 
-void TipUIManagerCtrl::OnClickErrorTipButton(const char* eventKey) { CloseAndCall(errorTip, GetData<Action>(errorTip, this, eventKey)); }
+void TipUIManagerCtrl::OnClickErrorTipButton(const char* eventKey) {
+  CloseAndCall(errorTip, GetData<Action>(errorTip, this, eventKey));
+}
 
 void TipUIManagerCtrl::CloseAndCall(Node* part, Action callback) {
   // A second press while it closes would answer twice, and hide whatever the first answer has opened.
@@ -175,7 +181,8 @@ void TipUIManagerCtrl::MultipleFlyObj(FlyObjType type, Vec2 startPos, Vec2 endPo
 }
 
 void TipUIManagerCtrl::MultipleFlyObj(Node* flyTemplate, Vec2 startPos, Vec2 endPos, int count, Action callback) {
-  MultipleFlyObj({.flyTemplate = flyTemplate, .count = count, .startPos = startPos, .endPos = endPos, .finish = callback});
+  MultipleFlyObj(
+      {.flyTemplate = flyTemplate, .count = count, .startPos = startPos, .endPos = endPos, .finish = callback});
 }
 
 void TipUIManagerCtrl::MultipleFlyObjScale(Node* flyTemplate, Vec2 startPos, Vec2 endPos, int count, float endScale,
@@ -238,7 +245,8 @@ void TipUIManagerCtrl::ShowCollectTip(const std::string& title, const std::strin
 }
 
 void TipUIManagerCtrl::CloseCollectTip() {
-  CloseAndCall(tipCollect, [callback = GetData<Action>(tipCollect, this, kOnCollected)] { FunHelper::SafeInvoke(callback); });
+  CloseAndCall(tipCollect,
+               [callback = GetData<Action>(tipCollect, this, kOnCollected)] { FunHelper::SafeInvoke(callback); });
 }
 
 // The rest.

@@ -44,7 +44,8 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
   void MultipleFlyObj(FlyObjType type, Vec2 startPos, Vec2 endPos, int count, Action callback = {});
   void MultipleFlyObj(FlyObjType type, Vec2 startPos, Vec2 endPos, int count, MultipleFlyData::ObjectCallback perStart);
   void MultipleFlyObj(Node* flyTemplate, Vec2 startPos, Vec2 endPos, int count, Action callback = {});
-  void MultipleFlyObjScale(Node* flyTemplate, Vec2 startPos, Vec2 endPos, int count, float endScale, Action callback = {});
+  void MultipleFlyObjScale(Node* flyTemplate, Vec2 startPos, Vec2 endPos, int count, float endScale,
+                           Action callback = {});
   void ShowFlyText(Vec2 pos, const std::string& text, float moveheight = 50);
   void ShowFlyIconText(Vec2 pos, const Sprite& icon, const std::string& text, float moveheight = 50,
                        const IconValueCtrl* flyTemplate = nullptr);

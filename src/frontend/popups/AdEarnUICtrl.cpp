@@ -4,9 +4,9 @@
 #include "engine/platform/Desktop.h"
 #include "framework/SchudleManger.h"
 #include "frontend/common/Rewards.h"
-#include "services/promotion/AppInstallManager.h"
-#include "services/common/PCF.h"
 #include "services/ads/AdsSuperManager.h"
+#include "services/common/PCF.h"
+#include "services/promotion/AppInstallManager.h"
 
 namespace tindlewick {
 namespace {

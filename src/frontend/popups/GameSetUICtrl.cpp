@@ -9,8 +9,8 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
 #include "poker/VPGameEvent.h"
-#include "services/common/PCF.h"
 #include "services/ads/AdsSuperManager.h"
+#include "services/common/PCF.h"
 #include "services/notifications/NotificationManger.h"
 
 namespace tindlewick {

@@ -41,7 +41,8 @@ class GameSetUICtrl_Base : public PopupUICtrl {
   virtual void OnLoBByClick() {}
   virtual void OnSupportClick() {}
 
-  Handle<Button> close, soundButton, musicButton, notificatonsButton, leftHandButton, speedButton, trainerButton, loBBy, support;
+  Handle<Button> close, soundButton, musicButton, notificatonsButton, leftHandButton, speedButton, trainerButton, loBBy,
+      support;
   Handle<Node> levelMapSet;
 };
 

@@ -27,7 +27,8 @@ void ListChargeUICtrl::Show(GrantCallback callback) {
 
 void ListChargeUICtrl::OnStart() {
   for (const Node* pack : goodsLists->Children()) {
-    pack->GetInChildren<Button>()->onClick.Add(this, [this, coins = kPacks.at(pack->SiblingIndex())] { TakePack(coins); });
+    pack->GetInChildren<Button>()->onClick.Add(this,
+                                               [this, coins = kPacks.at(pack->SiblingIndex())] { TakePack(coins); });
   }
   tipText->text = "100 COINS = $1.00 GAME DOLLAR";
   Log::Info("ListChargeUICtrl  " + GetNode()->name);

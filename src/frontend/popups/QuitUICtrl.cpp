@@ -5,7 +5,8 @@
 namespace tindlewick {
 
 void QuitUICtrl::OpenUI(Delegate<void(bool)> callback) {
-  UIManager::I().OpenUI(UITypeDefine::QuitUI, [callback](Node* popup) { popup->Require<QuitUICtrl>()->callback = callback; });
+  UIManager::I().OpenUI(UITypeDefine::QuitUI,
+                        [callback](Node* popup) { popup->Require<QuitUICtrl>()->callback = callback; });
 }
 
 void QuitUICtrl::Answer(bool wantsToQuit) {

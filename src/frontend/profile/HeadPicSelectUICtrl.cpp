@@ -37,7 +37,8 @@ void HeadPicSelectUICtrl::OnUpLoadClick() {
 }
 
 void HeadPicSelectUICtrl::UpadteHeadPicsSelectStates(int index) const {
-  for (const Node* item : headPicList->Children()) item->Require("SelectPoint")->SetActive(item->SiblingIndex() == index);
+  for (const Node* item : headPicList->Children())
+    item->Require("SelectPoint")->SetActive(item->SiblingIndex() == index);
 }
 
 }  // namespace tindlewick

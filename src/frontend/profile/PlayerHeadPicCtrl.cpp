@@ -12,7 +12,8 @@ void ChangeOwnHeadPic(const std::string& headPic) {
   MessageManger::SendMessage(ProjectMessage::HeadPicChange);
 }
 
-void PlayerHeadPicCtrl::Init(std::string playerId, const std::string& headPicPath, std::string name, std::string level) {
+void PlayerHeadPicCtrl::Init(std::string playerId, const std::string& headPicPath, std::string name,
+                             std::string level) {
   InitAndLevel(std::move(playerId), headPicPath, std::move(level));
   playerName->text = std::move(name);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/ui/Groups.h"
 #include "framework/screens/UITypeDefine.h"
 #include "frontend/common/PopupUICtrl.h"
-#include "engine/ui/Groups.h"
 
 namespace tindlewick {
 
@@ -15,9 +15,7 @@ class PlayerLevelUpUICtrl_Base : public PopupUICtrl {
     Bind(rewardCount, "Content/RewardCount");
     Bind(okButton, "Content/OkButton");
   }
-  void InitUIEvent() override {
-    okButton->onClick.Add(this, &PlayerLevelUpUICtrl_Base::OnOkButtonClick);
-  }
+  void InitUIEvent() override { okButton->onClick.Add(this, &PlayerLevelUpUICtrl_Base::OnOkButtonClick); }
   virtual void OnOkButtonClick() {}
 
   Handle<Text> playerLevel, rewardCount;

@@ -3,9 +3,9 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
 #include "framework/MessageManger.h"
-#include "framework/singletons/SingleInstanceManager.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "framework/extensions/NumberExtention.h"
+#include "framework/singletons/SingleInstanceManager.h"
 #include "frontend/overlay/TipUIManagerCtrl.h"
 #include "widgets/text/UICommonFunction.h"
 
@@ -57,7 +57,8 @@ void TopBarCtrl::UpdateWealthText() {
 
 void TopBarCtrl::UpdateLevelInfo() {
   const PlayerData& player = PlayerData::r();
-  if (HeadPicCtrl) HeadPicCtrl->InitAndLevel(player.GameId, player.HeadPic, "Lv." + std::to_string(PlayerGD::r().PlayerLevel));
+  if (HeadPicCtrl)
+    HeadPicCtrl->InitAndLevel(player.GameId, player.HeadPic, "Lv." + std::to_string(PlayerGD::r().PlayerLevel));
   if (LevelSlider && LevelProgressGeter) LevelSlider->SetValue(LevelProgressGeter());
 }
 

@@ -117,9 +117,8 @@ void MultiVPGameMainUICtrl::ShowRewards() const {
 void MultiVPGameMainUICtrl::ShowHits(const std::vector<TableHand>& hands) const {
   const Color quiet = _payoutList->Require<Text>("PayOutItem/Count")->color;
   for (const PayOutItem_IC& item : payOutItems) {
-    const auto hits = std::ranges::count(hands, item.payout.cc, [this](const TableHand& hand) {
-      return GetCombination(hand.container);
-    });
+    const auto hits = std::ranges::count(hands, item.payout.cc,
+                                         [this](const TableHand& hand) { return GetCombination(hand.container); });
     item.count->text = std::to_string(hits);
     item.count->color = hits > 0 ? hitColor : quiet;
   }

@@ -34,7 +34,8 @@ PayListView::PayListView(const Node* payListOutBox, const Paytable& paytable)
 
     item->Require<Text>("PayOutName")->text = row.cc.combinationName;
     for (int credits = 1; credits <= kMaxBet; ++credits) {
-      item->Require("Cloumns")->Child(credits - 1)->Require<Text>()->text = NumberExtention::ToMoneyStr(row.PayFor(credits));
+      item->Require("Cloumns")->Child(credits - 1)->Require<Text>()->text =
+          NumberExtention::ToMoneyStr(row.PayFor(credits));
     }
     if (count <= kMostRowsInLargeType) continue;
     for (Text* label : item->GetAllInChildren<Text>()) label->fontSize = kSmallFontSize;

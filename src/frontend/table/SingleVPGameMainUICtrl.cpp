@@ -72,16 +72,12 @@ void SingleVPGameMainUICtrl::OnDealStart() {
 
 void SingleVPGameMainUICtrl::EndGuide(int step) {
   switch (step) {
-    case GuideStep::kDeal:
-      DealTutorialHand();
-      return ContinueGuideAfter(kDealSeconds);
+    case GuideStep::kDeal: DealTutorialHand(); return ContinueGuideAfter(kDealSeconds);
     case GuideStep::kHoldFirst:
     case GuideStep::kHoldSecond:
       OnMainPokerClick(mainPokers[step == GuideStep::kHoldFirst ? kFirstAce : kSecondAce]);
       return ContinueGuideAfter(kHoldSeconds);
-    case GuideStep::kDraw:
-      DoDraw();
-      return ContinueGuideAfter(kDrawSeconds);
+    case GuideStep::kDraw: DoDraw(); return ContinueGuideAfter(kDrawSeconds);
     case GuideStep::kFarewell: isShuffleDeck = true; return;
     default: return;
   }

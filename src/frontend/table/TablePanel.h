@@ -7,7 +7,8 @@ namespace tindlewick {
 
 /// The objects of one hand.
 struct PokerList_IC {
-  explicit PokerList_IC(const Node* self) : pokerList(self->Require("PokerList")), winTipPos(self->Require("WinTipPos")) {}
+  explicit PokerList_IC(const Node* self)
+      : pokerList(self->Require("PokerList")), winTipPos(self->Require("WinTipPos")) {}
 
   Handle<Node> pokerList;
   Handle<Node> winTipPos;

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "poker/views/PokerCtrl.h"
 #include "poker/cards/Card.h"
+#include "poker/views/PokerCtrl.h"
 
 namespace tindlewick {
 

@@ -28,7 +28,8 @@ std::string Money(std::int64_t coins) { return PokerCF::GetBetString(coins, true
 
 void SetCanOpration(Button& button, bool can) {
   button.interactable = can;
-  if (auto* colors = button.GetNode()->Get<ColorGroup>()) can ? colors->ResetColor() : colors->SetColor(button.disabledColor);
+  if (auto* colors = button.GetNode()->Get<ColorGroup>())
+    can ? colors->ResetColor() : colors->SetColor(button.disabledColor);
 }
 
 }  // namespace
@@ -174,7 +175,9 @@ void VideoPokerToolUICtrl::ShowDoubleInfo(int result) {
   _tipDoubleFindHight->SetActive(false);
   _tipDoubleWin->SetActive(true);
   PokerCF::PlaySound(result > 0 ? SoundType::win : SoundType::double_lose);
-  _tipDoubleWin->GetInChildren<Text>()->text = result > 0 ? "DOUBLE WIN" : result < 0 ? "DOUBLE LOSE" : "NO WIN,NO LOSE";
+  _tipDoubleWin->GetInChildren<Text>()->text = result > 0   ? "DOUBLE WIN"
+                                               : result < 0 ? "DOUBLE LOSE"
+                                                            : "NO WIN,NO LOSE";
 }
 
 void VideoPokerToolUICtrl::ApplyLayout() {

@@ -23,7 +23,8 @@ class VideoPokerToolUICtrl_Base : public UIBinding {
   virtual void OnDoubleClick() {}
 
   Handle<Button> _deal, _draw, _maxBet, _selectHand, _betPerhand, _pays, _bet1, _bet5, _buy, _changeBet, _menu, _double;
-  Handle<Text> _selectHandCount, _betMutliTimes, _betMutliTimes2, _betCount, _creditCount, _cashCount, _winCount, _title;
+  Handle<Text> _selectHandCount, _betMutliTimes, _betMutliTimes2, _betCount, _creditCount, _cashCount, _winCount,
+      _title;
   Handle<Node> _dealGroups, _buttonsGroups, _creedittPart, _cashPart, _normalPos, _leftHanPos;
   Handle<Node> _tipDoubleWin, _tipDoubleFindHight, _tipWinType, _tempContaner;
 };
