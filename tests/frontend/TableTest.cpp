@@ -6,6 +6,7 @@
 #include "frontend/table/HoldVerdict.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/SafeFile.h"
+#include "helpers/ThreadHelper.h"
 #include "poker/PokerCF.h"
 #include "support/OwnProcess.h"
 #include "support/PanelGame.h"
@@ -296,7 +297,7 @@ TEST(TableThreaded, TheTrainerPraisesAHeldWinAndCorrectsADiscardedOne) {
   const auto dealTwoPair = [&] {
     for (at.game.Deal(); at.game.PayOnShow() != 2; at.game.Deal()) at.game.Draw();
     EXPECT_FALSE(at.app.Sees("TrainerPart"));
-    VPTrainer::JoinRuns();
+    ThreadHelper::JoinAll();
   };
   dealTwoPair();
   at.game.HoldPairs();

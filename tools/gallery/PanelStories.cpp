@@ -10,6 +10,7 @@
 #include "frontend/profile/PlayerLeveUpUICtrl.h"
 #include "frontend/profile/TopBarCtrl.h"
 #include "frontend/table/VPGameMainBase.h"
+#include "helpers/ThreadHelper.h"
 #include "poker/PokerCF.h"
 #include "support/PanelGame.h"
 
@@ -38,7 +39,7 @@ void PlayUntilVerdict(Driver& app, const char* verdict) {
   PanelGame game(app);
   do {
     game.Deal();
-    VPTrainer::JoinRuns();
+    ThreadHelper::JoinAll();
     game.HoldPairs();
     game.Draw();
   } while (!app.Sees(verdict));
