@@ -114,12 +114,12 @@ TEST_F(Screens, CloseCallbacksMayOpenCloseAndThrow) {
 }
 
 TEST_F(Screens, WhatCannotBeLoadedOrWentWithItsSceneIsForgotten) {
-  app.ExpectError("NoSuchComponent");
+  app.ExpectError("this is no <template>");
   ui.OpenUI(kMap);
   ui.OpenUI({"Test/Screens/", "Missing"}, Noting("never"));
   EXPECT_THAT(app.errors, IsEmpty());
-  ui.OpenUI({"Test/Screens/", "Broken"}, Noting("never"));
-  EXPECT_THAT(app.errors, ElementsAre(HasSubstr("Broken.xml")));
+  ui.OpenUI({"Scenes/", "bare"}, Noting("never"));
+  EXPECT_THAT(app.errors, ElementsAre(HasSubstr("bare.xml")));
   EXPECT_THAT(notes, IsEmpty());
   EXPECT_EQ(ui.GetNowUI(), kMap);
 
