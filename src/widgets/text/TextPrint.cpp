@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "helpers/StringHelper.h"
+#include "widgets/controls/UISoundCtrl.h"
 
 namespace tindlewick {
 
@@ -20,7 +21,7 @@ void TextPrint::OnCreate() {
   if (m_Text && !m_String) m_String = StringHelper::ToCodePoints(m_Text->text);
 }
 
-void TextPrint::OnStart() {}
+void TextPrint::OnStart() { UISoundCtrl::PlaySound(SoundType::type); }
 
 void TextPrint::OnUpdate() {
   if (!m_Text) return;

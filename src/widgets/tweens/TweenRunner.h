@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
+#include "framework/Util.h"
 #include "widgets/tweens/TweenValues.h"
 
 namespace tindlewick {
@@ -16,7 +16,7 @@ class TweenRunner {
   /// target instead, and the finish callback is not called.
   RoutineId StartTween(Component* host, T info) {
     if (!host) {
-      Log::Warning("Coroutine container is null");
+      Util::LogWarning("Coroutine container is null");
       return RoutineId::None;
     }
     if (routine_ != RoutineId::None) host->StopRoutine(std::exchange(routine_, RoutineId::None));
