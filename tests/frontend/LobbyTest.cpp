@@ -197,10 +197,10 @@ TEST(FreeBonus, ComesAMomentAfterFourHoursWithItsReminder) {
   EXPECT_EQ(Coins(), 2500);
   EXPECT_EQ(app.TextOf("CashCount"), "$20");
   EXPECT_EQ(app.TextOf("TipCollect/TipText"), "GET YOUR <color=#FDE72A>500 FREE</color> COINS");
-  EXPECT_EQ(app.TextOf("FreeBouns/Time"), "03:59:59");
   EXPECT_THAT(NotificationManger::notificationData(), HasSubstr(R"("time":14400)"));
   in.game.TapAndWait("TipCollect/Collect");
   EXPECT_EQ(app.TextOf("CashCount"), "$25");
+  EXPECT_EQ(app.TextOf("FreeBouns/Time"), "03:59:59");
 }
 
 DriverOptions Veteran(std::chrono::hours age, int draws) {

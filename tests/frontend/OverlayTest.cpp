@@ -153,6 +153,7 @@ TEST_F(Screens, AGuideOfATemplateFinishesByItself) {
   Engine::I().Stored().DeleteKey("touritstGuideData");
   app.Show(R"x(<node><ToristAutoFinish dealy="1" autoFinish="8; 9"/></node>)x");
   TouristGuideManager::ToristGuide(7, nullptr);
+  app.Wait(0.5);
   game.TapAndWait("7/Yes");
   app.Wait(0.6);
   EXPECT_FALSE(app.Sees("7"));
