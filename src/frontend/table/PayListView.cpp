@@ -9,8 +9,6 @@ namespace tindlewick {
 namespace {
 
 constexpr std::string_view kRowKey = "payout";
-constexpr int kMostRowsInLargeType = 12;
-constexpr float kSmallFontSize = 20;
 /// Lettering on the gold bar.
 constexpr Color kHighlightedText{0.23f, 0.13f, 0, 1};
 
@@ -37,9 +35,11 @@ PayListView::PayListView(const Node* payListOutBox, const Paytable& paytable)
       item->Require("Cloumns")->Child(credits - 1)->Require<Text>()->text =
           NumberExtention::ToMoneyStr(row.PayFor(credits));
     }
-    if (count <= kMostRowsInLargeType) continue;
-    for (Text* label : item->GetAllInChildren<Text>()) label->fontSize = kSmallFontSize;
   }
+}
+
+void PayListView::SetFontSize(float size) const {
+  for (Text* label : payOutLists->GetAllInChildren<Text>()) label->fontSize = size;
 }
 
 void PayListView::HighlightColumn(int credits) const {

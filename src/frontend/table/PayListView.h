@@ -12,6 +12,7 @@ class PayListView {
   /// Makes a row for each of the paytable's; the rows share the list's height.
   PayListView(const Node* payListOutBox, const Paytable& paytable);
 
+  void SetFontSize(float size) const;
   /// From 1.
   void HighlightColumn(int credits) const;
   /// No row for a hand that pays nothing.

@@ -13,6 +13,9 @@
 namespace tindlewick {
 namespace {
 
+constexpr std::size_t kMostRowsInLargeType = 12;
+constexpr float kSmallFontSize = 20;
+
 constexpr Hand kTutorialHand = ParseHand("AS 8H AD KD 9S");
 constexpr int kFirstAce = 0;
 constexpr int kSecondAce = 2;
@@ -43,6 +46,7 @@ void SingleVPGameMainUICtrl::OnCreate() {
 
 void SingleVPGameMainUICtrl::OnStart() {
   payList_ = PayListView(_payoutList->Require("PayListOutBox"), *CurrentPaytable);
+  if (CurrentPaytable->rows.size() > kMostRowsInLargeType) payList_.SetFontSize(kSmallFontSize);
   for (Node* column : payList_.Columns()) {
     column->Add<Button>()->onClick.Add(this, [this, credits = column->SiblingIndex() + 1] {
       PokerCF::PlaySound(SoundType::click);
