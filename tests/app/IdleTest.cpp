@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "framework/SchudleManger.h"
+#include "framework/log/LogManger.h"
+#include "framework/managers/FrameManager.h"
+#include "framework/managers/PlayerInputManager.h"
+#include "services/ads/AdsSuperManager.h"
+#include "services/platform/MGF.h"
 #include "support/Driver.h"
 
 namespace {
@@ -33,6 +39,27 @@ TEST(Idle, ControlsAllocateNothing) {
   app.Show(R"(<node include="Test/Controls"/>)");
   ASSERT_GT(allocations, 0u);
   EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+}
+
+TEST(Idle, TheFrameworkAllocatesNothing) {
+  Driver app;
+  LogManger::I().Init();
+  FrameManager::I().Init();
+  PlayerInputManager::I().StartCheckOpration(60, [] {});
+  SchudleManger::I().Schudle([] {}, 1, true, 60);
+  SchudleManger::I().PerFrame([](float, int) { return true; });
+  SchudleManger::I().NextFrame(1000, [] {});
+  EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+}
+
+TEST(Idle, ServicesAndStandInsAllocateNothing) {
+  Driver app({.scene = "services"});
+  AdsSuperManager::I().Init();
+  MGF::notifications.ScheduleNotification("Tindlewick", "Come back", 1, 3600);
+  app.Wait(1);
+  AdsSuperManager::I().ShowInterAd({});
+  EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+  EXPECT_TRUE(app.Sees("InterstitialPlacard"));
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ TEST(CommonValues, TimesColoursChancesAndReplies) {
   const DateTime start(2025, 3, 3);
   EXPECT_EQ(PCF::GetSusPlusTime(4h, start, start + 55min + 1s, R"(hh\:mm\:ss)"), "03:04:59");
   EXPECT_EQ(PCF::StringToTimeSpan("soon"), TimeSpan());
-  for (const char* red : {"#f00", "#F00F", "#ff0000", "Red"}) EXPECT_EQ(PCF::HexStringToColor(red), (Color{1, 0, 0, 1}));
+  for (const char* red : {"#f00", "#F00F", "#ff0000", "Red"})
+    EXPECT_EQ(PCF::HexStringToColor(red), (Color{1, 0, 0, 1}));
   for (const char* bad : {"", "#", "#12", "ff0000", "#ggg"}) EXPECT_EQ(PCF::HexStringToColor(bad), kWhite);
   EXPECT_EQ(PCF::RandomGetCount(5, 1, 2), 5);
   EXPECT_EQ(PCF::RandomGetCount(5, -1, 2), 2);

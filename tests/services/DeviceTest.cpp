@@ -72,7 +72,8 @@ TEST(Bridge, TheStandInKnowsEveryCallAndAnswersByTag) {
   Driver app({.prepare = StartBridge});
   std::vector<std::string> answers;
   for (const std::string tag : {"getadid", "sharePic", "takephoto"}) {
-    SDKManager::I().AddEvent(tag, [&, tag](int code, const std::string&) { answers.push_back(tag + std::to_string(code)); });
+    SDKManager::I().AddEvent(tag,
+                             [&, tag](int code, const std::string&) { answers.push_back(tag + std::to_string(code)); });
   }
   UseEveryOperation(SDKManager::I());
   app.Step();
@@ -128,7 +129,8 @@ TEST(Bridge, RoutesMessagesByTagAndSurvivesMalformedOnes) {
   for (const char* json : {R"({"tag": "a", "code": 1, "data": "x"})", R"({"tag": "a"})", R"({"tag": "b"})", ""}) {
     bridge.AndroidToGame(json);
   }
-  for (const char* json : {R"({"tag": "a")", "[1]", R"({"tag": "a", "code": "one"})", R"({"tag": "a", "code": 1e99})"}) {
+  for (const char* json :
+       {R"({"tag": "a")", "[1]", R"({"tag": "a", "code": "one"})", R"({"tag": "a", "code": 1e99})"}) {
     bridge.AndroidToGame(json);
   }
   EXPECT_THAT(heard, ElementsAre("1:x", "-1:"));
@@ -152,8 +154,9 @@ TEST(Reminders, ARepeatIsRefusedAndADueOneReachesTheDesktop) {
   Driver app({.prepare = StartBridge});
   NotificationManger& reminders = NotificationManger::I();
   reminders.Notification("Bonus", "Ready", 100, 1);
-  EXPECT_THAT(NotificationManger::notificationData(),
-              testing::MatchesRegex(R"(\[\{"id":"1","startTime":"2025-03-0.T..:..:00[-+]..:..","time":100,"type":1\}\])"));
+  EXPECT_THAT(
+      NotificationManger::notificationData(),
+      testing::MatchesRegex(R"(\[\{"id":"1","startTime":"2025-03-0.T..:..:00[-+]..:..","time":100,"type":1\}\])"));
   app.clock.ShiftWallTime(30s);
   for (const int refused : {70, 79, 61, 0, -5}) reminders.Notification("Bonus", "Repeat", refused, 1);
   EXPECT_EQ(ScheduledCount(), 1u);
@@ -247,7 +250,7 @@ TEST(Promotion, AnInstallIsRewardedOnceAndARemovedAppComesBackAfterEightDays) {
 TEST(Localisation, TheStoredChoiceWinsOverTheDevicesLanguageAndThatOverEnglish) {
   Driver app({.prepare = StartScriptedBridge});
   MultiLangManager& languages = MultiLangManager::I();
-  const std::map<std::string, int> cases = {{"zh-TW", 2}, {"zh-CN", 1}, {"pt-BR", 12}, {"de", 7},
+  const std::map<std::string, int> cases = {{"zh-TW", 2},  {"zh-CN", 1},       {"pt-BR", 12}, {"de", 7},
                                             {"nl-NL", -1}, {"zh-Hans-CN", -1}, {"", 0}};
   for (const auto& [name, type] : cases) {
     ScriptedAndroid::I().results["GetSystemyLanguage"] = name;

@@ -34,7 +34,8 @@ void ScriptSdks() {
 }
 
 void WaitForConsent(Driver& app) {
-  app.WaitInRealTime([&] { return PrivacyConsentHandler::instance()->adNetworkInitialized || app.Sees("ConsentPopup"); });
+  app.WaitInRealTime(
+      [&] { return PrivacyConsentHandler::instance()->adNetworkInitialized || app.Sees("ConsentPopup"); });
 }
 
 TEST(Platforms, EachHasItsNameTokensTextsAndReminders) {
@@ -81,8 +82,9 @@ TEST(Platforms, TheConfigurationStartsOnceAndCanForceFireOS) {
   EXPECT_THAT(app.otherLogLines, ElementsAre("Platform is FireOS"));
   EXPECT_EQ(app.FindAll("GameAnalytics").size(), 1u);
   EXPECT_TRUE(MGFConfiguration::startedWithoutInternetConnection);
-  EXPECT_THAT([] { MGF::platformString.GetString("x"); },
-              testing::ThrowsMessage<std::invalid_argument>("stringID x not found. Check PlatformStringConfiguration."));
+  EXPECT_THAT(
+      [] { MGF::platformString.GetString("x"); },
+      testing::ThrowsMessage<std::invalid_argument>("stringID x not found. Check PlatformStringConfiguration."));
 }
 
 TEST(Platforms, ThreadedListenersComeAndGoWhileFramesRun) {
@@ -222,9 +224,9 @@ TEST(Consent, AStoredAnswerIsAppliedWithoutALookUp) {
     std::size_t lookUps;
     bool allowed, withinEu;
   };
-  for (const Case& expected : {Case{"ConsentGivenYes", 0, true, true}, Case{"ConsentGivenNo", 0, false, true},
-                               Case{"NotNeeded", 0, true, false}, Case{"UnknownCountry", 1, true, false},
-                               Case{"garbage", 1, true, false}}) {
+  for (const Case& expected :
+       {Case{"ConsentGivenYes", 0, true, true}, Case{"ConsentGivenNo", 0, false, true},
+        Case{"NotNeeded", 0, true, false}, Case{"UnknownCountry", 1, true, false}, Case{"garbage", 1, true, false}}) {
     SCOPED_TRACE(expected.stored);
     InOwnProcess([&] {
       ConsentRun run({.body = kOutsideEu}, expected.stored);
@@ -247,7 +249,9 @@ TEST(Consent, WaitsForANetworkAndTakesTheShippedEmptyAddressForAFailure) {
   EXPECT_EQ(ConsentRun::State(), "UnknownCountry");
 }
 
-OfferwallHandler& ShowHandler(Driver& app) { return *app.Show("<node><OfferwallHandler/></node>")->Get<OfferwallHandler>(); }
+OfferwallHandler& ShowHandler(Driver& app) {
+  return *app.Show("<node><OfferwallHandler/></node>")->Get<OfferwallHandler>();
+}
 
 TEST(Offerwall, OnlySoundCreditsBecomeCoins) {
   Driver app({.prepare = ScriptSdks});
@@ -293,7 +297,7 @@ TEST(Offerwall, ThePlacardLiesAboveTheConsentPopupAndOutlastsAScene) {
 
 TEST(Offerwall, TheRolloutFileDecidesOnceWhetherTheSecondSdkConnects) {
   const std::pair<Reply, int> cases[] = {
-      {{.body = "100\n"}, 1}, {{.body = "2147483647"}, 1}, {{.body = "0"}, 0},
+      {{.body = "100\n"}, 1}, {{.body = "2147483647"}, 1},         {{.body = "0"}, 0},
       {{.body = "all"}, 0},   {{.status = 404, .body = "100"}, 0},
   };
   for (const auto& one : cases) {
@@ -315,7 +319,8 @@ TEST(Offerwall, TheRolloutFileDecidesOnceWhetherTheSecondSdkConnects) {
 
 TEST(Offerwall, WithoutTheWebSevenInstallsInTenStayUnconnected) {
   Driver app;
-  TapjoyController& controller = *app.Show(R"(<node><TapjoyController usedWeb="false"/></node>)")->Get<TapjoyController>();
+  TapjoyController& controller =
+      *app.Show(R"(<node><TapjoyController usedWeb="false"/></node>)")->Get<TapjoyController>();
   int unconnected = 0;
   for (int install = 0; install < 200; ++install) {
     Stored().DeleteKey(controller.key);
