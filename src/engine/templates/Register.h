@@ -4,13 +4,11 @@
 #include "engine/templates/ComponentType.h"
 #include "engine/templates/FieldReader.h"
 #include "engine/templates/SubtreeCopy.h"
+#include "helpers/Describe.h"
 
 // Include this only where a library lists its components.
 namespace tindlewick {
 namespace registration {
-
-/// The class's name without its namespaces.
-std::string PlainName(const std::type_info& type);
 
 /// How the argument of a bound method is kept: a node by handle, anything else by value.
 template <class Parameter>
@@ -54,7 +52,7 @@ void AddMembers(ComponentType& type) {
 
 template <class Class>
 ComponentType TypeOf() {
-  ComponentType type{PlainName(typeid(Class)), &typeid(Class),
+  ComponentType type{SimpleTypeName(typeid(Class)), &typeid(Class),
                      []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new Class); }};
   AddMembers<typename Class::Described>(type);
   return type;
