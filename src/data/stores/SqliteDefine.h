@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Engine.h"
+#include "framework/Util.h"
 
 /// Where a word database would be. The game has none.
 namespace tindlewick::SqliteDefine {
@@ -11,6 +11,6 @@ inline constexpr char kFolder[] = "AllWordData/";
 inline constexpr char kFile[] = "words.db";
 inline constexpr char kTable[] = "words";
 
-inline std::string connectString() { return "data source =" + (Engine::I().DataFolder() / kFolder / kFile).string(); }
+inline std::string connectString() { return "data source =" + Util::persistentDataPath() + kFolder + kFile; }
 
 }  // namespace tindlewick::SqliteDefine
