@@ -20,6 +20,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "helpers/ThreadHelper.h"
 
 namespace tindlewick {
 namespace {
@@ -111,6 +112,7 @@ Engine::~Engine() {
   isQuitting_ = true;
   services_->world.TellQuit();
   Guarded(onQuit);
+  ThreadHelper::JoinAll();
   Log::Drain();
   SaveAll();
   services_->world.ClearAll();

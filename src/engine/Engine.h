@@ -101,7 +101,7 @@ class Engine {
   /// Write what is pending: raised when the app is paused, loses focus or quits, after the components' own hooks.
   /// The stored settings are saved right after it, and about once a second besides.
   Event<> onSave;
-  /// Join worker threads here: every service is still there.
+  /// Stop and join threads of your own here: every service is still there. The worker pool is joined right after.
   Event<> onQuit;
 
  private:

@@ -6,7 +6,6 @@
 #include "framework/definitions/AppConst.h"
 #include "framework/screens/UITypeSign.h"
 #include "framework/sound/OldSoundManager.h"
-#include "helpers/ThreadHelper.h"
 
 namespace tindlewick {
 
@@ -15,9 +14,7 @@ void RegisterFrameworkComponents() {
 }
 
 void StartFramework() {
-  Engine& engine = Engine::I();
-  AppConst::Load(engine.GetSettings());
-  engine.onQuit.Add(ThreadHelper::JoinAll);
+  AppConst::Load(Engine::I().GetSettings());
   MessageManger::I();
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/SchudleManger.h"
+#include "framework/log/LogManger.h"
+#include "framework/managers/FrameManager.h"
+#include "framework/managers/PlayerInputManager.h"
 #include "support/Driver.h"
 
 namespace {
@@ -32,6 +36,17 @@ TEST(Idle, ControlsAllocateNothing) {
   Driver app;
   app.Show(R"(<node include="Test/Controls"/>)");
   ASSERT_GT(allocations, 0u);
+  EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+}
+
+TEST(Idle, TheFrameworkAllocatesNothing) {
+  Driver app;
+  LogManger::I().Init();
+  FrameManager::I().Init();
+  PlayerInputManager::I().StartCheckOpration(60, [] {});
+  SchudleManger::I().Schudle([] {}, 1, true, 60);
+  SchudleManger::I().PerFrame([](float, int) { return true; });
+  SchudleManger::I().NextFrame(1000, [] {});
   EXPECT_EQ(AllocationsWhileIdle(app), 0u);
 }
 
