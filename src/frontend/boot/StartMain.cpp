@@ -25,6 +25,7 @@
 #include "services/bridge/SDKManager.h"
 #include "services/common/PCF.h"
 #include "services/social/FacebookManager.h"
+#include "tables/TableDataMannager.h"
 
 namespace tindlewick {
 namespace {
@@ -108,7 +109,11 @@ void StartMain::InitManager() const {
 }
 
 void StartMain::InitTableDataManager() {
-  // TABLES
+  const std::optional<std::string> config = ResourceManager::I().LoadAsset<TextAsset>(ProjectDefine::ExcelTableConfig);
+  if (!config) return;
+  TableDataMannager::I().InitConfig(*config, [](const std::string& excelName) {
+    return ResourceManager::I().LoadAsset<TextAsset>(ProjectDefine::ExcelTableConfig.abName, excelName);
+  });
 }
 
 void StartMain::StartGame() {
