@@ -55,6 +55,9 @@ class SchudleManger : public SingleObject<SchudleManger> {
   void NextFrameCallOnce(int key, Action action) { NextFrameCallOnce(key, 0, std::move(action)); }
   void NextFrameCallOnce(int key, int count, Action action);
 
+  /// The items of all three kinds that are waiting.
+  std::size_t Count() const { return _allSchuldeItems.size() + _allLoopSchudleItems.size() + callOnceItems.size(); }
+
  protected:
   void OnLateUpdate() override;
 

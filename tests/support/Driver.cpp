@@ -58,6 +58,7 @@ void Driver::Step(int frames) {
     clock.Advance(Engine::I().FramePeriod());
     Engine::I().Frame();
     ThrowUnexpectedError();
+    afterFrame();
   }
 }
 

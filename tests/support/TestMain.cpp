@@ -1,21 +1,11 @@
 #include <fnmatch.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/OwnProcess.h"
 
 namespace {
 
-/// Runs `body` in a child process and tells whether it returned true.
-bool SucceedsInChild(const std::function<bool()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) std::exit(body() ? EXIT_SUCCESS : EXIT_FAILURE);
-  int status = -1;
-  waitpid(child, &status, 0);
-  return status == 0;
-}
+using tindlewick::SucceedsInChild;
 
 class FailurePrinter : public testing::EmptyTestEventListener {
   void OnTestPartResult(const testing::TestPartResult& result) override {
