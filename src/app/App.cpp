@@ -1,10 +1,15 @@
 #include "app/App.h"
 
 #include "data/DeferredSave.h"
+#include "device/Device.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "framework/Framework.h"
+#include "frontend/FrontendComponents.h"
 #include "poker/PokerComponents.h"
+#include "services/ServicesComponents.h"
+#include "services/analytics/AnalyticsHandlerAdjust.h"
+#include "widgets/WidgetComponents.h"
 
 namespace tindlewick {
 namespace {
@@ -27,8 +32,14 @@ Settings LoadSettings(const AppOptions& options) {
 App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadSettings(options)) {
   RegisterEngineComponents();
   RegisterFrameworkComponents();
+  RegisterWidgetComponents();
   StartFramework();
+  RegisterServicesComponents();
+  AnalyticsHandlerAdjust::SetStoreStrings();
+  RegisterDeviceComponents();
+  PlugInStandIns();
   RegisterPokerComponents();
+  RegisterFrontendComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
 }
 

@@ -104,6 +104,7 @@ Engine::Engine(EngineOptions options, Settings settings)
   options_.dataFolder = WritableFolder(options_.dataFolder);
   services_ = std::make_unique<Services>(options_, std::move(settings));
   if (services_->window) options_.screenSize = services_->window->PixelSize();
+  if (options_.headless) services_->desktop.notifier = nullptr;
   lastFrame_ = Clock::Current().Monotonic();
   instance = this;
 }
@@ -182,6 +183,8 @@ Clock::Duration Engine::FramePeriod() const {
   const int rate = std::max(targetFrameRate, 1);
   return (Clock::Duration(std::chrono::seconds(1)) + Clock::Duration(rate - 1)) / rate;
 }
+
+std::string Engine::DeviceModel() const { return GetSettings().Text("app.deviceModel"); }
 
 void Engine::KeepScreenAwake(bool keep) {
   if (services_->window) services_->window->KeepScreenAwake(keep);

@@ -78,6 +78,9 @@ class Engine {
 
   Platform GetPlatform() const { return platform_; }
   bool IsMobile() const { return platform_ != Platform::macOS && platform_ != Platform::Editor; }
+  bool IsAndroid() const { return platform_ == Platform::Android || platform_ == Platform::FireOS; }
+  /// The setting "app.deviceModel".
+  std::string DeviceModel() const;
   bool HasFocus() const { return hasFocus_; }
   Clock::Duration FramePeriod() const;
   void KeepScreenAwake(bool keep);

@@ -6,7 +6,7 @@ namespace tindlewick {
 
 std::string TypeName(const std::type_info& type) { return boost::core::demangle(type.name()); }
 
-std::string SimpleTypeName(const std::type_info& type) {
+std::string PlainTypeName(const std::type_info& type) {
   const std::string name = TypeName(type);
   const std::size_t scope = name.rfind("::");
   return scope == std::string::npos ? name : name.substr(scope + 2);

@@ -28,8 +28,8 @@ concept DescribedEnum = boost::describe::has_describe_enumerators<T>::value;
 
 /// The full name of a type, as the source spells it.
 std::string TypeName(const std::type_info& type);
-/// The same without its namespaces and outer classes.
-std::string SimpleTypeName(const std::type_info& type);
+/// A class's name without its namespaces.
+std::string PlainTypeName(const std::type_info& type);
 
 /// Calls `visit(name, enumerator)` in the order of the description.
 template <DescribedEnum E, class Visit>

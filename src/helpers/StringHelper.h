@@ -30,12 +30,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// Lowers the ASCII letters only.
 std::string ToLower(std::string_view text);
 
-/// A decimal integer with an optional sign and blanks around it; none for anything else, or one that does not fit.
-template <std::integral Integer>
-std::optional<Integer> TryParse(std::string_view text) {
+/// A decimal number with an optional sign and blanks around it; none for anything else, or one that does not fit.
+template <class Number>
+  requires std::is_arithmetic_v<Number>
+std::optional<Number> TryParse(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  Integer value{};
+  Number value{};
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
   return value;

@@ -72,7 +72,10 @@ Sprite LoadLevelMapSprite(VPGameModel model, int level) {
 }
 
 std::string GetBetString(std::int64_t number, bool isMoneyString) {
-  if (number < kCentsPerDollar) return fmt::format("{}¢", number);
+  return number < kCentsPerDollar ? fmt::format("{}¢", number) : GetDollarString(number, isMoneyString);
+}
+
+std::string GetDollarString(std::int64_t number, bool isMoneyString) {
   const std::int64_t dollars = number / kCentsPerDollar;
   std::string text = "$" + (isMoneyString ? NumberExtention::ToMoneyStr(dollars) : std::to_string(dollars));
   if (const std::int64_t cents = number % kCentsPerDollar; cents != 0) {

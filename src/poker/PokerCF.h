@@ -100,6 +100,8 @@ Sprite LoadLevelMapSprite(VPGameModel model, int level);
 
 /// Cents as the player reads them: "25¢", "$1.5", "$1,234.56". Only a money string has commas.
 std::string GetBetString(std::int64_t number, bool isMoneyString);
+/// The same in dollars however small the amount: "$0.25".
+std::string GetDollarString(std::int64_t number, bool isMoneyString);
 
 /// The game record as the JSON of a `PokerSyncData`.
 std::string EncodeSyncData();

@@ -54,7 +54,7 @@ std::optional<VertTable> SheetReader::ReadVertTable() {
 
 bool SheetReader::IsRecord(const TableField& field) { return !StringHelper::IsBaseType(field.type); }
 
-bool SheetReader::IsCalled(const std::type_info& type, std::string_view name) { return SimpleTypeName(type) == name; }
+bool SheetReader::IsCalled(const std::type_info& type, std::string_view name) { return PlainTypeName(type) == name; }
 
 const std::vector<TableField>* SheetReader::GetTypeFieldList(const std::string& typeName, int depth) const {
   const TableLayout* table = config_.TypeNameToTable(typeName);
@@ -98,12 +98,12 @@ bool SheetReader::Report(const std::string& message) const {
 }
 
 bool SheetReader::ReportNoMember(const Cell& cell) const {
-  return Report(fmt::format("dont find field:{} whit class:{}", cell.field.name, SimpleTypeName(cell.record)));
+  return Report(fmt::format("dont find field:{} whit class:{}", cell.field.name, PlainTypeName(cell.record)));
 }
 
 bool SheetReader::ReportNoValue(const Cell& cell) const {
   return Report(fmt::format("read field date error  field:{} whit class:{} at row:{}", cell.field.name,
-                            SimpleTypeName(cell.record), row_));
+                            PlainTypeName(cell.record), row_));
 }
 
 bool SheetReader::ReportMisfit(const Cell& cell, const std::vector<TableValue>& values,
@@ -112,7 +112,7 @@ bool SheetReader::ReportMisfit(const Cell& cell, const std::vector<TableValue>& 
   return Report(fmt::format(
       "read field date type error  [field:{}] with [class:{}] at [row:{}] [column:{}] [value:{}] [valueType:{}] "
       "[fieldType:{}] \r\n the field is of type {}",
-      field.name, SimpleTypeName(cell.record), row_, cell.column, CollectionsHelper::ListToString(values, TextOf),
+      field.name, PlainTypeName(cell.record), row_, cell.column, CollectionsHelper::ListToString(values, TextOf),
       field.type + (field.isList ? "[]" : ""), field.type, TypeName(member)));
 }
 

@@ -24,7 +24,7 @@ class TableDataMannager : public SingleSysObj<TableDataMannager> {
   /// The rows of a horizontal sheet, by default the one called like the record type.
   template <DescribedClass T>
   const std::vector<T>* GetTableRowDatas(const std::string& excelName,
-                                         const std::string& sheetName = SimpleTypeName(typeid(T))) {
+                                         const std::string& sheetName = PlainTypeName(typeid(T))) {
     return std::any_cast<std::vector<T>>(GetTableData(excelName, sheetName, ReadRows<T>));
   }
 

@@ -4,7 +4,10 @@
 #include "framework/log/LogManger.h"
 #include "framework/managers/FrameManager.h"
 #include "framework/managers/PlayerInputManager.h"
+#include "services/ads/AdsSuperManager.h"
+#include "services/platform/MGF.h"
 #include "support/Driver.h"
+#include "support/PanelGame.h"
 
 namespace {
 
@@ -39,6 +42,15 @@ TEST(Idle, ControlsAllocateNothing) {
   EXPECT_EQ(AllocationsWhileIdle(app), 0u);
 }
 
+TEST(Idle, ATableAllocatesNothing) {
+  Driver app(PanelGame::Regular());
+  PanelGame game(app);
+  game.ReachLobby();
+  game.OpenMachine(1, 10);
+  game.PlayUntilWin();
+  EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+}
+
 TEST(Idle, TheFrameworkAllocatesNothing) {
   Driver app;
   LogManger::I().Init();
@@ -48,6 +60,16 @@ TEST(Idle, TheFrameworkAllocatesNothing) {
   SchudleManger::I().PerFrame([](float, int) { return true; });
   SchudleManger::I().NextFrame(1000, [] {});
   EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+}
+
+TEST(Idle, ServicesAndStandInsAllocateNothing) {
+  Driver app({.scene = "services"});
+  AdsSuperManager::I().Init();
+  MGF::notifications.ScheduleNotification("Tindlewick", "Come back", 1, 3600);
+  app.Wait(1);
+  AdsSuperManager::I().ShowInterAd({});
+  EXPECT_EQ(AllocationsWhileIdle(app), 0u);
+  EXPECT_TRUE(app.Sees("InterstitialPlacard"));
 }
 
 }  // namespace

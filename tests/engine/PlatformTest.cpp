@@ -265,6 +265,18 @@ TEST(Desktop, TheSystemOpenerGetsTheAddressAsOneUntouchedArgument) {
   EXPECT_EQ(SafeFile::Read(folder / "xdg-open.got"), address);
 }
 
+TEST(Desktop, HandsANotificationToTheSystemWithoutAShell) {
+  const TempFolder folder;
+  const ScopedVariable path("PATH", folder.Path().c_str());
+  Desktop().notifier("Title", "There is no notification service");
+
+  SafeFile::Write(folder / "notify-send", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.got\"\n");
+  fs::permissions(folder / "notify-send", fs::perms::owner_all);
+  Desktop().notifier("--help", "$(id) is ready");
+  while (SafeFile::Read(folder / "notify-send.got").value_or("").empty()) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(SafeFile::Read(folder / "notify-send.got"), "--|--help|$(id) is ready|");
+}
+
 TEST(Desktop, TakesFolderAndLanguageFromTheEnvironment) {
   const ScopedVariable home("HOME", "/home/ann");
   for (const auto& [value, folder] : {std::pair("/data", "/data/game"), {"relative", "/home/ann/.local/share/game"}}) {

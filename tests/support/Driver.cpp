@@ -44,6 +44,9 @@ Driver::Driver(const DriverOptions& options)
                                   openedAddresses.push_back(address);
                                   return true;
                                 }};
+  engine.GetDesktop().notifier = {this, [this](const std::string& title, const std::string& text) {
+                                    notifications.push_back(title + ": " + text);
+                                  }};
   if (options.prepare) options.prepare();
   engine.LoadSceneNow(options.scene.empty() ? "bare" : options.scene);
 }

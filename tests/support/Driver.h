@@ -80,6 +80,8 @@ class Driver : public Trackable, public Sight {
   std::vector<std::string> openedAddresses;
   std::vector<std::string> errors;
   std::vector<std::string> otherLogLines;
+  /// What the desktop was asked to show, as "title: text".
+  std::vector<std::string> notifications;
 
  private:
   void Record(const std::string& message, const std::string& stackTrace, LogType type);

@@ -19,7 +19,7 @@ class WorkbookWriter {
  public:
   /// A horizontal sheet, by default called like the record type. The fields go in the order of their description.
   template <DescribedClass T>
-  WorkbookWriter& Rows(const std::vector<T>& rows, const std::string& sheet = SimpleTypeName(typeid(T))) {
+  WorkbookWriter& Rows(const std::vector<T>& rows, const std::string& sheet = PlainTypeName(typeid(T))) {
     ByteWriter block;
     for (const T& row : rows) Write(block, row);
     return Sheet(sheet, block.ToBytes());

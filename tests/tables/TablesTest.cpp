@@ -75,7 +75,7 @@ class Tables : public testing::Test {
   /// Reads a sheet that has this data, in a workbook that was never asked for before.
   template <class T>
   const std::vector<T>* Read(std::string_view config, const std::string& data) {
-    Use(config, WorkbookWriter().Sheet(SimpleTypeName(typeid(T)), StringHelper::ToBytes(data)).Content());
+    Use(config, WorkbookWriter().Sheet(PlainTypeName(typeid(T)), StringHelper::ToBytes(data)).Content());
     return tables_.GetTableRowDatas<T>(std::to_string(loads_));
   }
 

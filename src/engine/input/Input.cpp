@@ -59,7 +59,7 @@ void Input::BeginFrame() {
 void Input::Apply(const InputEvent& event) {
   using enum InputEvent::Kind;
   anyKeyWentDown_ |= event.kind == FingerDown || event.kind == BackDown || event.kind == OtherKeyDown;
-  if (event.kind == BackDown || event.kind == BackUp) SetDown(back_, event.kind == BackDown);
+  if (event.kind == BackDown || event.kind == BackUp) TakeBackKey(event.kind == BackDown);
   if (event.kind == Wheel)
     Send(NearestWith<WheelHandler>(Target(event.position)), &WheelHandler::OnWheel, event.notches);
 
@@ -73,6 +73,11 @@ void Input::Apply(const InputEvent& event) {
   const Finger lifted = *finger;
   fingers_.erase(finger);
   Lift(lifted, TouchPhase::Ended);
+}
+
+void Input::TakeBackKey(bool isDown) {
+  if (!backKeyCaptor || back_.isDown) return SetDown(back_, isDown);
+  if (!isDown) Guarded(backKeyCaptor);
 }
 
 void Input::CancelTouches() {

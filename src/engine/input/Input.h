@@ -5,6 +5,7 @@
 #include "engine/draw/SceneWalk.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/PointerHandlers.h"
+#include "helpers/Delegate.h"
 
 namespace tindlewick {
 
@@ -32,6 +33,9 @@ class Input {
 
   /// While it is set, no control reacts. The states below go on being kept.
   bool locked = false;
+
+  /// While it is set, each press of the back key goes to it and is not seen in `BackKey`.
+  Action backKeyCaptor;
 
   /// Escape, on a desktop.
   const KeyState& BackKey() const { return back_; }
@@ -63,6 +67,7 @@ class Input {
     bool isDragging = false;
   };
 
+  void TakeBackKey(bool isDown);
   void Press(const InputEvent& event);
   void Move(Finger& finger, Vec2 position);
   void Lift(Finger finger, TouchPhase phase);

@@ -11,6 +11,9 @@ namespace tindlewick {
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 
+/// In degrees.
+inline constexpr float kFullTurn = 360;
+
 inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 

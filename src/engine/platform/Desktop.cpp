@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <linux/if.h>
+#include <netpacket/packet.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
@@ -16,8 +17,10 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Log.h"
+#include "helpers/bytes/ByteHelper.h"
 
 namespace tindlewick {
 namespace {
@@ -26,6 +29,7 @@ constexpr std::string_view kOpenableSchemes[] = {"http://", "https://", "mailto:
 constexpr std::string_view kModemPrefixes[] = {"ww", "rmnet", "ppp"};
 constexpr std::chrono::seconds kNetworkAnswerLife{2};
 constexpr const char* kSystemOpener = "xdg-open";
+constexpr const char* kSystemNotifier = "notify-send";
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -76,6 +80,17 @@ int Spawn(pid_t& child, char* const arguments[]) {
   return error;
 }
 
+/// The same without waiting for the program's end. The thread that reaps it touches nothing of the game's.
+int Launch(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t child = 0;
+  if (const int error = Spawn(child, arguments.data())) return error;
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return 0;
+}
+
 }  // namespace
 
 std::filesystem::path Desktop::DataFolder(std::string_view appName) {
@@ -98,6 +113,20 @@ std::string Desktop::SystemLanguage() {
   return locale;
 }
 
+std::string Desktop::HardwareAddress() {
+  ifaddrs* links = nullptr;
+  if (getifaddrs(&links) != 0) return {};
+  std::string address;
+  for (const ifaddrs* link = links; link && address.empty(); link = link->ifa_next) {
+    if (!link->ifa_addr || link->ifa_addr->sa_family != AF_PACKET || (link->ifa_flags & IFF_LOOPBACK)) continue;
+    const auto& hardware = *reinterpret_cast<const sockaddr_ll*>(link->ifa_addr);
+    address =
+        ByteHelper::ToHex({hardware.sll_addr, std::min<std::size_t>(hardware.sll_halen, sizeof hardware.sll_addr)});
+  }
+  freeifaddrs(links);
+  return address;
+}
+
 std::string Desktop::Clipboard() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
   return text ? text.get() : "";
@@ -114,17 +143,15 @@ bool Desktop::OpenAddress(const std::string& address) const {
 }
 
 bool Desktop::OpenWithSystem(const std::string& address) {
-  std::string program = kSystemOpener;
-  std::string argument = address;
-  char* const arguments[] = {program.data(), argument.data(), nullptr};
-  pid_t child = 0;
-  if (const int error = Spawn(child, arguments)) {
-    Log::Warning(fmt::format("cannot open {}: {}: {}", address, kSystemOpener, std::strerror(error)));
-    return false;
+  const int error = Launch({kSystemOpener, address});
+  if (error) Log::Warning(fmt::format("cannot open {}: {}: {}", address, kSystemOpener, std::strerror(error)));
+  return error == 0;
+}
+
+void Desktop::NotifyWithSystem(const std::string& title, const std::string& text) {
+  if (const int error = Launch({kSystemNotifier, "--", title, text})) {
+    Log::Info(fmt::format("cannot show \"{}\": {}: {}", text, kSystemNotifier, std::strerror(error)));
   }
-  // The opener may last as long as the browser it starts; the thread that reaps it touches nothing of the game's.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-  return true;
 }
 
 Reachability Desktop::Network() {

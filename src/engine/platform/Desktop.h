@@ -21,6 +21,8 @@ class Desktop {
   static std::filesystem::path ProgramFolder();
   /// The player's language, as in "pt-BR" or "de"; "en-US" when none is set.
   static std::string SystemLanguage();
+  /// That of the first network interface other than loopback, as hexadecimal digits; empty when there is none.
+  static std::string HardwareAddress();
 
   /// The clipboard needs the window: without one it stays empty.
   static std::string Clipboard();
@@ -34,11 +36,14 @@ class Desktop {
 
   /// Receives each accepted address and tells whether it could be opened. Tests replace it.
   Delegate<bool(const std::string&)> opener = &OpenWithSystem;
+  /// Shows a title and a text through the desktop's notification service, where there is one. Unset in a headless run.
+  Delegate<void(const std::string&, const std::string&)> notifier = &NotifyWithSystem;
   /// When set, the answer of `Network` in place of the machine's.
   std::optional<Reachability> simulatedNetwork;
 
  private:
   static bool OpenWithSystem(const std::string& address);
+  static void NotifyWithSystem(const std::string& title, const std::string& text);
 
   Reachability network_ = Reachability::None;
   Clock::Duration networkValidUntil_ = Clock::Duration::min();

@@ -52,7 +52,7 @@ void AddMembers(ComponentType& type) {
 
 template <class Class>
 ComponentType TypeOf() {
-  ComponentType type{SimpleTypeName(typeid(Class)), &typeid(Class),
+  ComponentType type{PlainTypeName(typeid(Class)), &typeid(Class),
                      []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new Class); }};
   AddMembers<typename Class::Described>(type);
   return type;

@@ -37,8 +37,13 @@ void Image::Draw(DrawList& list, const DrawState& state) {
   if (color.a <= 0 || state.toWorld.Bounds(state.rect).Intersection(state.clip).IsEmpty()) return;
   Mesh& mesh = list.Scratch();
   FillMesh(mesh, state.rect);
+  DrawList::Paint paint = SpritePaint(state);
+  paint.snap = true;
+  list.Add(mesh, state, paint);
+}
 
-  DrawList::Paint paint{.snap = true};
+DrawList::Paint Image::SpritePaint(const DrawState& state) const {
+  DrawList::Paint paint;
   if (const Sprite& shown = ShownSprite()) {
     paint.texture = shown->texture;
     const float texelsPerUnit = shown->uv.Size().x * shown->texture->Size().x / shown->size.x;
@@ -48,7 +53,7 @@ void Image::Draw(DrawList& list, const DrawState& state) {
       texelsPerPixel /= 2;
     }
   }
-  list.Add(mesh, state, paint);
+  return paint;
 }
 
 void Image::FillMesh(Mesh& mesh, const Rect& rect) const {

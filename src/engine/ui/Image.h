@@ -25,6 +25,8 @@ class Image : public Graphic {
  protected:
   /// A derived image may build its own triangles. `rect` is the node's.
   virtual void FillMesh(Mesh& mesh, const Rect& rect) const;
+  /// The sprite's sheet, at the size that suits the screen.
+  DrawList::Paint SpritePaint(const DrawState& state) const;
 
  private:
   /// Units on the screen to a unit of the sprite.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+/// The balance of the scene front end, in cents. It lives in the stored text "coins" and nowhere else, so whoever
+/// changes that text, the cloud save included, has changed the balance. Main thread only.
+namespace tindlewick::CoinBalance {
+
+inline constexpr std::int64_t kStartingCoins = 2000;
+
+/// Without a stored text the starting coins are stored. So they are for a text that is not a number, which is logged
+/// and kept under "coins.damaged-1", or the next free number.
+std::int64_t Get();
+void Set(std::int64_t coins);
+/// Stops at the largest balance there is.
+void Grant(std::int64_t coins);
+
+}  // namespace tindlewick::CoinBalance

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "helpers/Delegate.h"
+
+/// The two ways in which the screens give coins away. Neither needs the screen that asked to be there any more.
+namespace tindlewick::Rewards {
+
+/// Adds the coins now and shows the collect tip; the coin displays count up when the player closes it.
+void GrantWithCollectTip(int coins);
+
+/// Plays a rewarded video. When it was watched to its end, adds its coins a moment later and runs `onPaid`.
+/// `onAnswer` runs when the ad manager answers at all.
+void PlayVideo(Action onPaid = {}, Action onAnswer = {});
+
+/// Asks for the next video once the last one has had time to start, and then runs `then`.
+void LoadVideoLater(Action then = {});
+
+}  // namespace tindlewick::Rewards

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/VPGameModel.h"
+#include "frontend/guide/ITouristGuide.h"
+#include "frontend/lobby/VPLevelMapUICtrl_Base.h"
+#include "helpers/messages/HandlerTable.h"
+
+namespace tindlewick {
+
+struct Paytable;
+
+/// The lobby: pages of machines in a single-hand and a multi-hand list, under a banner with the player's cash. It is
+/// built anew at every visit.
+class VPLevelMapUICtrl : public VPLevelMapUICtrl_Base, public ITouristGuide {
+ public:
+  static HandlerTable<VPLevelMapUICtrl> Handlers();
+
+  /// Opens the machine in the mode on show, and closes the map.
+  void OnLevelItemClick(std::shared_ptr<const Paytable> paytable);
+
+  /// Offers the tutorial, unless that has been answered.
+  void CheckGuide();
+  void StartGuide(int) override {}
+  void EndGuide(int index) override;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void OnSetButtonClick() override;
+  void OnWatchAdClick() override { OnBuyClick(); }
+  void OnBuyClick() override;
+  void OnFBConnetClick() override;
+  void OnAdEarnBtnClick() override;
+  void OnMultiHandClick() override { OnClickSwapButton(VPGameModel::Multi); }
+  void OnSingleHandClick() override { OnClickSwapButton(VPGameModel::Single); }
+  void OnNextPageClick() override { nowSelectSnap->GoToPage(nowPage); }
+  void OnLastPageClick() override { nowSelectSnap->GoToPage(nowPage - 2); }
+
+ private:
+  void InitLevelItems(PagingView& list, VPGameModel model);
+  void InitPageCount();
+  void InitMulitHandPart();
+  void InitUIText();
+  void InitHeadPicPart();
+  void OnLoadingShowFinish();
+
+  void OnClickSwapButton(VPGameModel model);
+  void UpdateUIByModel();
+  void OnPageChange(int page);
+  void UpdatePagePoint();
+  void UpdatePageButton();
+  void OnSelectHandCount(int index);
+  void UpdateHandCountButton(int hands);
+
+  /// From 1.
+  int nowPage = 1;
+  int maxPageCount = 1;
+  Handle<PagingView> nowSelectSnap;
+  VPGameModel nowSelectModel = VPGameModel::Single;
+  /// Keeps the earn button disabled while its video runs.
+  bool banUpdateAdearn = false;
+};
+
+}  // namespace tindlewick

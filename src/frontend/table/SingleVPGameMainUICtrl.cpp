@@ -1,0 +1,96 @@
+#include "frontend/table/SingleVPGameMainUICtrl.h"
+
+#include "framework/MessageManger.h"
+#include "framework/SchudleManger.h"
+#include "framework/sound/SoundType.h"
+#include "frontend/guide/TouristGuideManager.h"
+#include "frontend/guide/VideoPukerGameMainToruiGuide.h"
+#include "poker/PokerCF.h"
+#include "poker/VPGameEvent.h"
+#include "poker/cards/HandNotation.h"
+#include "poker/rules/HandDetector.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr std::size_t kMostRowsInLargeType = 12;
+constexpr float kSmallFontSize = 20;
+
+constexpr Hand kTutorialHand = ParseHand("AS 8H AD KD 9S");
+constexpr int kFirstAce = 0;
+constexpr int kSecondAce = 2;
+
+// How long the guide stays away after each of its steps.
+constexpr float kDealSeconds = 0.5f;
+constexpr float kHoldSeconds = 0.2f;
+constexpr float kDrawSeconds = 2;
+
+void ContinueGuideAfter(float seconds) {
+  using Guide = VideoPukerGameMainToruiGuide;
+  if (Guide::I) SchudleManger::I().Schudle({Guide::I.Get(), &Guide::ContiuneGuide}, seconds);
+}
+
+}  // namespace
+
+HandlerTable<SingleVPGameMainUICtrl> SingleVPGameMainUICtrl::Handlers() {
+  return {
+      {&SingleVPGameMainUICtrl::OnDealStart, VPGameEvent::DealStart},
+      {&SingleVPGameMainUICtrl::PlaceColumnHighlight, VPGameEvent::PerHandBetMutliChange},
+  };
+}
+
+void SingleVPGameMainUICtrl::OnCreate() {
+  TablePanel::OnCreate();
+  MessageManger::I().AddEvent(this);
+}
+
+void SingleVPGameMainUICtrl::OnStart() {
+  payList_ = PayListView(_payoutList->Require("PayListOutBox"), *CurrentPaytable);
+  if (CurrentPaytable->rows.size() > kMostRowsInLargeType) payList_.SetFontSize(kSmallFontSize);
+  for (Node* column : payList_.Columns()) {
+    column->Add<Button>()->onClick.Add(this, [this, credits = column->SiblingIndex() + 1] {
+      PokerCF::PlaySound(SoundType::click);
+      SetPerPerHandBetMulti(credits);
+    });
+  }
+  PlaceColumnHighlight();
+  TablePanel::OnStart();
+  TouristGuideManager::ToristGuide(GuideIndex::kGuidedHand, this);
+}
+
+void SingleVPGameMainUICtrl::OnDestroy() {
+  TablePanel::OnDestroy();
+  MessageManger::I().RemoveEvent(this);
+}
+
+void SingleVPGameMainUICtrl::OnPerPokerListDrawFinish(const TableHand& hand) {
+  const CardCombination made = GetCombination(hand.container);
+  ShowWinTip(made, hand.container, 1);
+  payList_.HighlightRow(made);
+}
+
+void SingleVPGameMainUICtrl::OnDealStart() {
+  payList_.HighlightRow(HandDetector::CardCombinationNone);
+  ClearMainWinTips();
+}
+
+void SingleVPGameMainUICtrl::EndGuide(int step) {
+  switch (step) {
+    case GuideStep::kDeal: DealTutorialHand(); return ContinueGuideAfter(kDealSeconds);
+    case GuideStep::kHoldFirst:
+    case GuideStep::kHoldSecond:
+      OnMainPokerClick(mainPokers[step == GuideStep::kHoldFirst ? kFirstAce : kSecondAce]);
+      return ContinueGuideAfter(kHoldSeconds);
+    case GuideStep::kDraw: DoDraw(); return ContinueGuideAfter(kDrawSeconds);
+    case GuideStep::kFarewell: isShuffleDeck = true; return;
+    default: return;
+  }
+}
+
+void SingleVPGameMainUICtrl::DealTutorialHand() {
+  tableDecks.ShuffleDeckToTarget(kTutorialHand);
+  isShuffleDeck = false;
+  DoDeal();
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <span>
+
+#include "poker/cards/Card.h"
+
+namespace tindlewick {
+
+/// The table's one deck, from which every hand of a round is drawn. Position 0 is the top.
+class TableDeck {
+ public:
+  TableDeck() = default;
+  explicit TableDeck(std::span<const Card> cards) : cards_(cards.begin(), cards.end()) {}
+
+  void ShuffleDeck();
+  /// Brings these cards to the top, in this order. The place of one that is not in the deck stays as it is.
+  void ShuffleDeckToTarget(std::span<const Card> cards);
+
+  /// Takes the top card; none from an empty deck.
+  std::optional<Card> GetDeckTop();
+  std::optional<Card> SeekDeck(int index) const;
+  void PutUnderDeck(std::optional<Card> card);
+  void PutUnderDeck(std::span<const Card> cards) { cards_.insert(cards_.end(), cards.begin(), cards.end()); }
+
+  std::vector<Card> Cards() const { return {cards_.begin(), cards_.end()}; }
+
+ private:
+  std::deque<Card> cards_;
+};
+
+}  // namespace tindlewick

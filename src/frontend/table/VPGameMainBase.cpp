@@ -1,0 +1,307 @@
+#include "frontend/table/VPGameMainBase.h"
+
+#include "data/player/PDM.h"
+#include "data/player/PlayerGD.h"
+#include "data/player/PlayerGOD.h"
+#include "framework/MessageManger.h"
+#include "framework/extensions/AttachDataExtention.h"
+#include "framework/screens/UIManager.h"
+#include "framework/sound/SoundType.h"
+#include "frontend/common/StoredChoices.h"
+#include "frontend/popups/ListChargeUICtrl.h"
+#include "frontend/table/HoldVerdict.h"
+#include "frontend/table/VideoPokerToolUICtrl.h"
+#include "poker/PokerCF.h"
+#include "poker/VPGameEvent.h"
+#include "poker/paytables/Paytables.h"
+#include "poker/rules/HandDetector.h"
+#include "services/ads/AdsSuperManager.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr std::string_view kCombinationKey = "cm";
+constexpr int kLuckyShuffles = 2;
+constexpr int kDealerPosition = 0;
+constexpr float kDoubleRevealSeconds = 1;
+
+Action Flip(VPPokerCtrl* view) {
+  return {view, [view] {
+            PokerCF::PlaySound(SoundType::card_flip);
+            view->SetBackAndFace(false);
+          }};
+}
+
+void TurnDown(const PokerViews& views) {
+  for (VPPokerCtrl* view : views) {
+    view->SetPokerIsHold(false);
+    view->SetBackAndFace(true);
+  }
+}
+
+}  // namespace
+
+void VPGameMainBase::OnCreate() {
+  I = this;
+  if (!CurrentPaytable) CurrentPaytable = Paytables::Create(Paytables::kDefault);
+  tableDecks = TableDeck(CurrentPaytable->deck.cards);
+  BetCount = StoredChoices::BetCount();
+  BetPerHandMulti = StoredChoices::BetPerHand();
+  HandDetector::instance().SetPaytable(CurrentPaytable);
+  UIBinding::OnCreate();
+}
+
+void VPGameMainBase::CloseGameMain() { UIManager::I().Close(GameMainAsset); }
+
+// The bet.
+
+void VPGameMainBase::DoBetChange(int value) {
+  if (GameNowState != VPGameState::None) return;
+  PlayerGOD::w().LastBetCount = BetCount = value;
+  MessageManger::SendMessage(VPGameEvent::BetCountChange);
+}
+
+void VPGameMainBase::AddPerHandBetMulti(int value) { SetPerPerHandBetMulti(BetPerHandMulti + value); }
+
+void VPGameMainBase::SetPerPerHandBetMulti(int value) {
+  if (GameNowState != VPGameState::None) return;
+  if (value > kMaxBet) value = 1;
+  if (value <= 0) value = kMaxBet;
+  PlayerGOD::w().LastBetPerHand = BetPerHandMulti = value;
+  MessageManger::SendMessage(VPGameEvent::PerHandBetMutliChange);
+}
+
+void VPGameMainBase::SelectHandChange() {
+  if (GameNowState != VPGameState::None) return;
+  PlayerGOD::w().LastSelectHandCount = MultiHands = MultiHands % PokerCF::MaxHandCount + 1;
+  MessageManger::SendMessage(VPGameEvent::SelectHandCountChange);
+}
+
+std::int64_t VPGameMainBase::GetCreditCount() const { return BetCount == 0 ? 0 : PlayerGD::r().CoinCount / BetCount; }
+
+// The deal.
+
+bool VPGameMainBase::DealStart() { return PDM::ChangeCoin(-BetCount * BetPerHandMulti * MultiHands); }
+
+void VPGameMainBase::DoDeal() {
+  if (!IsIdle()) return;
+  if (!DealStart()) return ListChargeUICtrl::Show();
+
+  HiddenTrainResult();
+  TotalWinCount = 0;
+  IsDoubled = false;
+  if (isShuffleDeck) tableDecks.ShuffleDeck();
+  GameNowState = VPGameState::Deal;
+  MessageManger::SendMessage(VPGameEvent::DealStart);
+  TurnDown(mainPokers);
+  for (const TableHand& hand : slovePokers) TurnDown(hand.views);
+
+  Sequence& reveal = Tweens::StartSequence(this);
+  for (VPPokerCtrl* view : mainPokers) {
+    view->SetCard(tableDecks.GetDeckTop());
+    reveal.Call(Flip(view));
+    if (view != mainPokers.back()) reveal.Pause(PokerCF::FlipInterval());
+  }
+  if (PlayerGOD::r().IsActiveTrainer) {
+    trainerResult.reset();
+    nowTrainId = VPTrainer::StartTrain(VPPokersToCards(mainPokers), tableDecks.Cards(), BetPerHandMulti);
+  }
+  reveal.Call({this, [this] {
+                 ShowDealMainPokerTip();
+                 GameNowState = VPGameState::DealFinish;
+                 MessageManger::SendMessage(VPGameEvent::DealFinish);
+               }});
+}
+
+void VPGameMainBase::OnMainPokerClick(VPPokerCtrl* card) {
+  if (GameNowState == VPGameState::DealFinish) ToggleHold(*card);
+  if (GameNowState == VPGameState::Double) DoDoubleClickPoker(*card);
+}
+
+void VPGameMainBase::ToggleHold(VPPokerCtrl& card) {
+  PokerCF::PlaySound(SoundType::hold_card);
+  card.SetPokerIsHold(!card.IsHold);
+  for (const TableHand& hand : usedSlovePokers) {
+    VPPokerCtrl& twin = *hand.views[card.Id];
+    twin.SetCard(card.IsHold ? card.PokerCard : std::nullopt);
+    twin.SetBackAndFace(!card.IsHold);
+    twin.SetPokerIsHold(card.IsHold);
+  }
+}
+
+// The draw.
+
+void VPGameMainBase::DoDraw() {
+  if (GameNowState != VPGameState::DealFinish) return;
+  GameNowState = VPGameState::Draw;
+  MessageManger::SendMessage(VPGameEvent::DrawStart);
+
+  dealCardData = VPPokersToCards(mainPokers);
+  for (int i = 0; i < kHandSize; ++i) {
+    handHoldData[i] = mainPokers[i]->IsHold;
+    handHoldData[i] ? nowUsedCards.push_back(dealCardData[i]) : tableDecks.PutUnderDeck(dealCardData[i]);
+  }
+
+  Sequence& reveal = Tweens::StartSequence(this);
+  for (const TableHand& hand : HandsInPlay()) DrawHand(hand, reveal);
+  reveal.Call({this, &VPGameMainBase::EndRound});
+}
+
+void VPGameMainBase::DrawHand(const TableHand& hand, Sequence& reveal) {
+  TrikerDeckPoker(hand.views);
+  for (VPPokerCtrl* view : hand.views) {
+    if (view->IsHold) continue;
+    view->SetBackAndFace(true);
+    view->SetCard(nowUsedCards.emplace_back(tableDecks.GetDeckTop().value()));
+    reveal.Call(Flip(view)).Pause(PokerCF::FlipInterval());
+  }
+  reveal.Call({this, [this, hand] {
+                 Classify(hand);
+                 OnPerPokerListDrawFinish(hand);
+               }});
+}
+
+void VPGameMainBase::TrikerDeckPoker(const PokerViews& hand) {
+  if (!isShuffleDeck || PlayerGOD::r().LucklyTimes <= 0) return;
+  Hand candidate;
+  int held = 0;
+  for (const VPPokerCtrl* view : hand) {
+    if (view->IsHold) candidate[held++] = view->PokerCard.value();
+  }
+  for (int shuffles = 0; shuffles < kLuckyShuffles; ++shuffles) {
+    for (int i = held; i < kHandSize; ++i) {
+      const std::optional<Card> next = tableDecks.SeekDeck(i - held);
+      if (!next) return;
+      candidate[i] = *next;
+    }
+    if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) return;
+    tableDecks.ShuffleDeck();
+  }
+}
+
+void VPGameMainBase::Classify(const TableHand& hand) {
+  AttachDataExtention::AddData(hand.container, this, kCombinationKey, GetCombination(hand.views));
+}
+
+void VPGameMainBase::ChekDrawResult() {
+  HandDetector::instance().SetPaytable(CurrentPaytable);
+  for (const TableHand& hand : HandsInPlay()) TotalWinCount += WinOf(hand.container);
+}
+
+void VPGameMainBase::DrawFinish() {
+  if (TotalWinCount > 0) {
+    PDM::ChangeCoin(TotalWinCount);
+    PokerCF::PlaySound(SoundType::win);
+  }
+  if (PlayerGOD::r().LucklyTimes > 0) --PlayerGOD::w().LucklyTimes;
+}
+
+void VPGameMainBase::PayRound() {
+  ChekDrawResult();
+  GameNowState = VPGameState::None;
+  DrawFinish();
+  tableDecks.PutUnderDeck(std::exchange(nowUsedCards, {}));
+  ++PlayerGOD::w().DealTimes;
+}
+
+void VPGameMainBase::EndRound() {
+  PayRound();
+  if (PlayerGOD::r().IsActiveTrainer) ShowTrainResult();
+  MessageManger::SendMessage(VPGameEvent::DrawFinish);
+  AdsSuperManager::I().OnClickNextOrReplayFiveTimeShowAds({});
+}
+
+// The double-up.
+
+bool VPGameMainBase::CheckCanDouble() const {
+  return GameModel == VPGameModel::Single && TotalWinCount > 0 && IsIdle() && !IsDoubled;
+}
+
+void VPGameMainBase::DoDuble() {
+  if (!CheckCanDouble()) return;
+  GameNowState = VPGameState::Double;
+  IsDoubled = true;
+  HiddenTrainResult();
+  tableDecks.ShuffleDeck();
+  TurnDown(mainPokers);
+  for (VPPokerCtrl* view : mainPokers) {
+    do {
+      view->SetCard(tableDecks.GetDeckTop());
+      tableDecks.PutUnderDeck(view->PokerCard);
+    } while (view->PokerCard->IsWild());
+  }
+  mainPokers[kDealerPosition]->ShowBackAndFace(false);
+  PokerCF::PlaySound(SoundType::double_card_flip);
+  MessageManger::SendMessage(VPGameEvent::DoubleStart);
+}
+
+void VPGameMainBase::DoDoubleClickPoker(VPPokerCtrl& card) {
+  if (card.Id == kDealerPosition) return;
+  GameNowState = VPGameState::None;
+  const Card::Value dealers = mainPokers[kDealerPosition]->PokerCard->value;
+  const Card::Value picked = card.PokerCard->value;
+  doubleResult_ = (picked > dealers) - (picked < dealers);
+
+  card.ShowBackAndFace(false);
+  PokerCF::PlaySound(SoundType::double_card_flip);
+  Tweens::StartSequence(this).Pause(kDoubleRevealSeconds).Call({this, &VPGameMainBase::EndDouble});
+}
+
+void VPGameMainBase::PayDouble() {
+  const std::int64_t delta = TotalWinCount * std::exchange(doubleResult_, std::nullopt).value();
+  TotalWinCount += delta;
+  PDM::ChangeCoin(delta);
+}
+
+void VPGameMainBase::EndDouble() {
+  VideoPokerToolUICtrl::I->ShowDoubleInfo(doubleResult_.value());
+  PayDouble();
+  for (VPPokerCtrl* view : mainPokers) view->SetBackAndFace(false);
+  MessageManger::SendMessage(VPGameEvent::DoubleFinish);
+}
+
+void VPGameMainBase::SettleDecidedResult() {
+  Tweens::Stop(this);
+  if (doubleResult_) PayDouble();
+  if (GameNowState != VPGameState::Draw) return;
+  for (const TableHand& hand : HandsInPlay()) Classify(hand);
+  PayRound();
+}
+
+// The trainer.
+
+void VPGameMainBase::OnTrainerFinish(const TrainerResult& message) {
+  if (message.Id == nowTrainId) trainerResult = message;
+}
+
+bool VPGameMainBase::IsBestHold() const {
+  return !trainerResult || IsGoodEnoughHold(*trainerResult, handHoldData, numberOfWildCardsInStarthand);
+}
+
+// The hands.
+
+Hand VPGameMainBase::VPPokersToCards(const PokerViews& views) {
+  Hand cards;
+  std::ranges::transform(views, cards.begin(), [](const VPPokerCtrl* view) { return view->PokerCard.value(); });
+  return cards;
+}
+
+CardCombination VPGameMainBase::GetCombination(const PokerViews& views) {
+  return HandDetector::instance().GetHandCombination(VPPokersToCards(views));
+}
+
+CardCombination VPGameMainBase::GetCombination(Node* container) const {
+  return AttachDataExtention::GetData(container, this, kCombinationKey, HandDetector::CardCombinationNone);
+}
+
+std::int64_t VPGameMainBase::WinOf(Node* container) const {
+  return BetCount * CurrentPaytable->GetCreditAmountForCombination(GetCombination(container), BetPerHandMulti);
+}
+
+std::vector<TableHand> VPGameMainBase::HandsInPlay() const {
+  std::vector<TableHand> hands = {{mainPokerList, mainPokers}};
+  hands.insert(hands.end(), usedSlovePokers.begin(), usedSlovePokers.end());
+  return hands;
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "data/VPGameModel.h"
+#include "engine/animation/Tween.h"
+#include "framework/resources/GameAsset.h"
+#include "frontend/common/UIBinding.h"
+#include "frontend/table/TableDeck.h"
+#include "frontend/table/VPPokerCtrl.h"
+#include "poker/paytables/Paytable.h"
+#include "poker/trainers/VPTrainer.h"
+
+namespace tindlewick {
+
+enum class VPGameState {
+  /// Between rounds.
+  None,
+  Deal,
+  /// The player holds cards.
+  DealFinish,
+  Draw,
+  /// The player picks a double-up card.
+  Double,
+};
+
+/// One hand on the table.
+struct TableHand {
+  Handle<Node> container;
+  PokerViews views;
+};
+
+/// A round of video poker: bet, deal, hold, draw, pay and double up. It announces each step on the bus with a
+/// VPGameEvent, and ignores any request that does not belong to its present state. All amounts are coins.
+///
+/// Cards are decided when a button is pressed and only revealed afterwards. Should the table end during a reveal, it
+/// settles what was decided.
+class VPGameMainBase : public UIBinding {
+ public:
+  /// The open table.
+  static inline Handle<VPGameMainBase> I;
+
+  // Set by the level map before the table opens.
+  static inline std::shared_ptr<const Paytable> CurrentPaytable;
+  static inline VPGameModel GameModel = VPGameModel::Single;
+  static inline GameAsset GameMainAsset;
+  /// The main hand included.
+  static inline int MultiHands = 1;
+
+  // The bet. It changes only between rounds.
+
+  /// Coins per credit.
+  virtual void DoBetChange(int value);
+  /// Credits per hand, which wrap around within 1 to 5.
+  virtual void AddPerHandBetMulti(int value);
+  virtual void SetPerPerHandBetMulti(int value);
+  /// One hand more, and after ten one.
+  virtual void SelectHandChange();
+  std::int64_t GetCreditCount() const;
+
+  // The round.
+
+  /// Opens the shop instead when the coins do not cover the bet.
+  virtual void DoDeal();
+  virtual void OnMainPokerClick(VPPokerCtrl* card);
+  virtual void DoDraw();
+  /// After a single-hand win, once.
+  virtual bool CheckCanDouble() const;
+  virtual void DoDuble();
+  virtual bool IsBestHold() const;
+  /// No round and no double-up is under way.
+  bool IsIdle() const { return GameNowState == VPGameState::None && !doubleResult_; }
+  virtual void CloseGameMain();
+
+  const TableDeck& GetDeck() const { return tableDecks; }
+
+  std::int64_t BetCount = 1;
+  /// Also the column of the paytable that pays.
+  int BetPerHandMulti = 1;
+  /// Of this round, all hands together.
+  std::int64_t TotalWinCount = 0;
+  bool IsDoubled = false;
+  VPGameState GameNowState = VPGameState::None;
+
+ protected:
+  void OnCreate() override;
+  void OnQuit() override { SettleDecidedResult(); }
+  void OnDestroy() override { SettleDecidedResult(); }
+
+  /// Takes the bet, if the coins cover it.
+  virtual bool DealStart();
+  virtual void ShowDealMainPokerTip() {}
+  /// The hand has been revealed and classified.
+  virtual void OnPerPokerListDrawFinish(const TableHand& /*hand*/) {}
+  /// Pays the win.
+  virtual void DrawFinish();
+  /// The lucky draw: while the player has lucky rounds left, a hand that is about to lose gets up to two new shuffles.
+  virtual void TrikerDeckPoker(const PokerViews& hand);
+  virtual void ShowTrainResult() {}
+  virtual void HiddenTrainResult() {}
+  void OnTrainerFinish(const TrainerResult& message);
+
+  static Hand VPPokersToCards(const PokerViews& views);
+  static CardCombination GetCombination(const PokerViews& views);
+  /// What the hand in that container made at the last draw.
+  CardCombination GetCombination(Node* container) const;
+  /// Its pay at the present bet.
+  std::int64_t WinOf(Node* container) const;
+  /// The main hand, then the extra hands in the order in which they draw.
+  std::vector<TableHand> HandsInPlay() const;
+
+  PokerViews mainPokers;
+  Handle<Node> mainPokerList;
+  /// Every extra hand of the layout, and those of them that are in play.
+  std::vector<TableHand> slovePokers;
+  std::vector<TableHand> usedSlovePokers;
+  TableDeck tableDecks;
+  /// Off for the tutorial's stacked deal.
+  bool isShuffleDeck = true;
+
+  /// The main hand as it stood when DRAW was pressed.
+  Hand dealCardData;
+  HoldPattern handHoldData{};
+  int numberOfWildCardsInStarthand = 0;
+  std::optional<TrainerResult> trainerResult;
+
+ private:
+  void ToggleHold(VPPokerCtrl& card);
+  void DrawHand(const TableHand& hand, Sequence& reveal);
+  void Classify(const TableHand& hand);
+  void ChekDrawResult();
+  void PayRound();
+  void EndRound();
+  void DoDoubleClickPoker(VPPokerCtrl& card);
+  void PayDouble();
+  void EndDouble();
+  void SettleDecidedResult();
+
+  /// The held and the drawn cards, out of the deck until the round ends.
+  std::vector<Card> nowUsedCards;
+  int nowTrainId = -1;
+  /// 1, 0 or -1, from the double-up pick until its coins have moved.
+  std::optional<int> doubleResult_;
+};
+
+}  // namespace tindlewick

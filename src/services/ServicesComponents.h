@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tindlewick {
+/// Lets templates use the services' components.
+void RegisterServicesComponents();
+
+}  // namespace tindlewick

@@ -1,0 +1,40 @@
+#include "services/consent/ConsentPopup.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Desktop.h"
+#include "framework/definitions/ProjectDefine.h"
+#include "services/consent/PrivacyConsentHandler.h"
+
+namespace tindlewick {
+
+void ConsentPopup::Show(bool enableCloseButton) {
+  closeButton->SetActive(enableCloseButton);
+  GetNode()->SetActive(true);
+  ShowContent1();
+}
+
+void ConsentPopup::YesButtonPressed() { Answer(true); }
+void ConsentPopup::AgreeButtonPressed() { Answer(false); }
+
+void ConsentPopup::PrivacyPolicyURLButtonPressed() {
+  Engine::I().GetDesktop().OpenAddress(ProjectDefine::PolicyHttpUrl());
+}
+
+void ConsentPopup::CloseButtonPressed() {
+  if (closeButton->IsActive()) Hide();
+}
+
+void ConsentPopup::ShowPage(const Node* page) {
+  contentHolder1->SetActive(page == contentHolder1);
+  contentHolder2->SetActive(page == contentHolder2);
+}
+
+// A refusal is reported to nobody.
+void ConsentPopup::Answer(bool consents) {
+  using enum PrivacyConsentHandler::UserConsentStates;
+  PrivacyConsentHandler::SaveUserConsentState(consents ? ConsentGivenYes : ConsentGivenNo);
+  if (auto* handler = PrivacyConsentHandler::instance()) handler->ConsentReceived(/*consentUpdated=*/consents);
+  Hide();
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace tindlewick {
+
+/// The question of consent, and a second page on which a refusal is confirmed.
+class ConsentPopup : public Component {
+ public:
+  void Show(bool enableCloseButton);
+  void Hide() { GetNode()->SetActive(false); }
+  void ShowContent1() { ShowPage(contentHolder1); }
+  void ShowContent2() { ShowPage(contentHolder2); }
+
+  void YesButtonPressed();
+  void NoButtonPressed() { ShowContent2(); }
+  void BackButtonPressed() { ShowContent1(); }
+  /// Confirms the refusal.
+  void AgreeButtonPressed();
+  void PrivacyPolicyURLButtonPressed();
+  void CloseButtonPressed();
+
+  Handle<Node> closeButton;
+  Handle<Node> contentHolder1;
+  Handle<Node> contentHolder2;
+
+ private:
+  void ShowPage(const Node* page);
+  void Answer(bool consents);
+
+  TEMPLATE_FIELDS(ConsentPopup, Component, closeButton, contentHolder1, contentHolder2, YesButtonPressed,
+                  NoButtonPressed, BackButtonPressed, AgreeButtonPressed, PrivacyPolicyURLButtonPressed,
+                  CloseButtonPressed)
+};
+
+}  // namespace tindlewick

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tindlewick {
+
+class IGameAnalyticsSdk {
+ public:
+  virtual ~IGameAnalyticsSdk() = default;
+
+  virtual void Initialize() = 0;
+  virtual void NewDesignEvent(const std::string& name, std::optional<float> value) = 0;
+};
+
+}  // namespace tindlewick

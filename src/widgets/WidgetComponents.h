@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tindlewick {
+
+/// Lets templates use the widgets.
+void RegisterWidgetComponents();
+
+}  // namespace tindlewick

@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+
+#include "data/player/PlayerGD.h"
+#include "data/player/PlayerGOD.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Time.h"
+#include "framework/sound/SoundManager.h"
+#include "frontend/lobby/FreeBounsCtrl.h"
+#include "frontend/table/VPGameMainBase.h"
+#include "poker/cards/HandNotation.h"
+#include "services/notifications/NotificationManger.h"
+#include "support/OwnProcess.h"
+#include "support/PanelGame.h"
+#include "support/ScriptedAds.h"
+
+namespace tindlewick {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct InLobby {
+  explicit InLobby(const DriverOptions& options = PanelGame::Regular()) : app(options) { game.ReachLobby(); }
+
+  Driver app;
+  PanelGame game{app};
+};
+
+bool IsMusicOn() { return SoundManager::I().MusicIsPlaying("VideoPoker/Sound/background"); }
+
+TEST(Loading, WaitsForAnAdWithinItsLimits) {
+  using enum ScriptedAds::Supply;
+  const struct {
+    ScriptedAds::Supply supply;
+    bool adsRemoved;
+    double seconds;
+    int adsShown;
+  } cases[] = {{Loaded, false, 2, 1}, {Missing, false, 8, 0}, {Missing, true, 3, 0}};
+  for (const auto& c : cases) {
+    InOwnProcess([&] {
+      Driver app(PanelGame::Regular([&] {
+        ScriptedAds::PlugIn(c.supply);
+        PlayerGD::w().IsBuyRemoveAd = c.adsRemoved;
+        PlayerGOD::w().LucklyTimes = 0;
+      }));
+      app.Wait(1);
+      EXPECT_FALSE(app.CanTap("SetButton"));
+      app.WaitUntil([&] { return !app.Sees("LoadingUI"); });
+      EXPECT_NEAR(Time::Now(), c.seconds, 0.1);
+      app.Wait(0.3);
+      EXPECT_EQ(ScriptedAds::I().interstitialsShown, c.adsShown);
+      EXPECT_EQ(PlayerGOD::r().LucklyTimes, 10);
+      EXPECT_TRUE(IsMusicOn());
+    });
+  }
+}
+
+TEST(Loading, TheClearSwitchStartsANewPlayer) {
+  const TempFolder folder;
+  InOwnProcess([&] {
+    DriverOptions options = PanelGame::Regular([] { PlayerGD::w().CoinCount = 7; });
+    options.dataFolder = folder.Path();
+    InLobby in(options);
+  });
+  InLobby in(
+      {.scene = App::kPanelsScene, .settings = R"({"boot": {"isClearnData": true}})", .dataFolder = folder.Path()});
+  EXPECT_EQ(Coins(), 2000);
+  EXPECT_TRUE(in.app.Sees("WelcomeUI"));
+}
+
+TEST(LevelMap, EachListKeepsItsPageAndTheMapComesBackAsItWasLeft) {
+  InLobby in;
+  Driver& app = in.app;
+  EXPECT_FALSE(app.CanTap("LastPage"));
+  EXPECT_FALSE(app.Sees("HandCountSelect"));
+  in.game.TapAndWait("PointBack[4]");
+  EXPECT_FALSE(app.CanTap("NextPage"));
+  EXPECT_EQ(app.FindAll("Tile").size(), 39u);
+
+  in.game.TapAndWait("MultiHand");
+  EXPECT_TRUE(app.Sees("Five/On"));
+  EXPECT_FALSE(app.CanTap("LastPage"));
+  app.Drag({1000, 300}, {400, 300});
+  app.Wait(1);
+  in.game.TapAndWait("NextPage");
+  in.game.TapAndWait("Ten");
+  in.game.TapAndWait("LevelGroup[2]/LevelItem[0]/Tile");
+  EXPECT_EQ(app.TextOf("OprationPanel/Title"), "SUPER BONUS DEUCES WILD");
+  EXPECT_EQ(app.TextOf("SelectHandCount"), "10");
+
+  in.game.BackToLobby();
+  EXPECT_FALSE(VPGameMainBase::I);
+  EXPECT_TRUE(app.CanTap("MultiHandLevelList/LevelGroup[2]/LevelItem[8]/Tile"));
+  EXPECT_NEAR(MiddleOf(app.Find("Point")).x, MiddleOf(app.Find("PointBack[2]")).x, 0.1);
+}
+
+TEST(LevelMap, TheCashLabelIsExactAndAVideoPaysEvenAfterTheMapHasGone) {
+  InLobby in(PanelGame::Regular([] {
+    ScriptedAds::PlugIn();
+    PlayerGD::w().CoinCount = 1;
+  }));
+  EXPECT_EQ(in.app.TextOf("CashCount"), "$0.01");
+  const auto watch = [&] {
+    in.game.TapAndWait("AdEarnBtn");
+    EXPECT_FALSE(in.app.CanTap("AdEarnBtn"));
+    ScriptedAds::I().Reward();
+    ScriptedAds::I().Close();
+  };
+  PlayerGD::w().CoinCount = 900'719'925'474'099'251;
+  watch();
+  in.app.Wait(1);
+  EXPECT_EQ(in.app.TextOf("CashCount"), "$9,007,199,254,740,993.01");
+
+  PlayerGD::w().CoinCount = 0;
+  watch();
+  in.app.Tap("LevelGroup[0]/LevelItem[0]/Tile");
+  in.app.Wait(1);
+  EXPECT_EQ(Coins(), 50);
+}
+
+TEST(FirstStart, LeadsByTapsFromTheTermsToFreePlayAndNeverAgain) {
+  const TempFolder folder;
+  InOwnProcess([&] {
+    InLobby in(PanelGame::AsStored(folder.Path()));
+    Driver& app = in.app;
+    EXPECT_FALSE(app.CanTap("SetButton"));
+    app.Tap("Terms");
+    EXPECT_THAT(app.openedAddresses, ElementsAre("https://example.com/web/term/terms.html"));
+    app.Tap("Accept");
+    in.game.TapAndWait("TexBox/Yes");
+    EXPECT_EQ(app.Find("2/Hight")->WorldBounds(), app.Find("LevelGroup[0]/LevelItem[0]")->WorldBounds());
+    in.game.TapAndWait("2/Button");
+
+    // The spotlight follows its control through a change of the window's shape.
+    app.Resize({1024, 768});
+    for (const char* control : {"DealGroups", "MainPoker[0]", "MainPoker[2]", "DealGroups"}) {
+      app.WaitUntil([&] { return app.CanTap("Step/Button"); });
+      const Node* const target = app.FindAll(control).front();
+      EXPECT_LT(Length(MiddleOf(app.Find("Step/Hight")) - MiddleOf(target)), 0.1f) << control;
+      app.TapAt(MiddleOf(target));
+    }
+    app.WaitFor("People2");
+    const Hand hand = in.game.HandsOnShow().at(0);
+    EXPECT_EQ(hand[0], ParseHand("AS 8H AD KD 9S")[0]);
+    EXPECT_EQ(hand[2], ParseHand("AS 8H AD KD 9S")[2]);
+    EXPECT_EQ(Coins(), 2000 - 1 + in.game.PayOnShow());
+    EXPECT_GT(in.game.PayOnShow(), 0);
+    app.Wait(6);
+    in.game.Deal();
+    in.game.Draw();
+  });
+  InLobby in(PanelGame::AsStored(folder.Path()));
+  in.app.Wait(1);
+  in.game.OpenMachine(1);
+  in.game.Deal();
+  EXPECT_EQ(Engine::I().Stored().GetString("touritstGuideData"), R"({"4":1,"2":1,"3":1})");
+}
+
+TEST(FirstStart, NoSwitchesEveryGuideOffAndDamagedGuideDataCountsAsEmpty) {
+  InLobby in(PanelGame::Regular([] { Engine::I().Stored().SetString("touritstGuideData", "[4, 1]"); }));
+  in.game.TapAndWait("TexBox/No");
+  in.game.OpenMachine(1);
+  in.game.Deal();
+  EXPECT_EQ(Engine::I().Stored().GetString("touritstGuideData"), R"({"10000":1})");
+}
+
+TEST(FirstStart, TheSpotlightFindsDealInTheLeftHandLayout) {
+  InLobby in(PanelGame::Regular([] {
+    Engine::I().Stored().SetString("touritstGuideData", R"({"4":1})");
+    PlayerGOD::w().IsLeftHand = true;
+  }));
+  in.game.OpenMachine(1);
+  const Vec2 deal = MiddleOf(in.app.Find("DealGroups/Deal"));
+  EXPECT_LT(deal.x, 300);
+  EXPECT_LT(Length(MiddleOf(in.app.Find("Step/Button")) - deal), 0.1f);
+}
+
+TEST(FirstStart, TheGatesCloseButtonQuits) {
+  InLobby in(PanelGame::AsStored());
+  in.app.Tap("WelcomeUI/Close");
+  EXPECT_TRUE(Engine::I().IsQuitting());
+}
+
+TEST(FreeBonus, ComesAMomentAfterFourHoursWithItsReminder) {
+  InLobby in;
+  Driver& app = in.app;
+  EXPECT_THAT(NotificationManger::notificationData(), HasSubstr(R"("time":14399)"));
+  const auto untilFourHours = (PlayerGD::r().LGSBT + 4h) - DateTime::Now();
+  app.clock.ShiftWallTime(std::chrono::nanoseconds(untilFourHours.Ticks() * 100));
+  EXPECT_FALSE(FreeBounsCtrl::GetTimeIsArrive());
+  app.Wait(1.1);
+
+  in.game.TapAndWait("FreeBouns/Collect");
+  FreeBounsCtrl::Collect();
+  EXPECT_EQ(Coins(), 2500);
+  EXPECT_EQ(app.TextOf("CashCount"), "$20");
+  EXPECT_EQ(app.TextOf("TipCollect/TipText"), "GET YOUR <color=#FDE72A>500 FREE</color> COINS");
+  EXPECT_THAT(NotificationManger::notificationData(), HasSubstr(R"("time":14400)"));
+  in.game.TapAndWait("TipCollect/Collect");
+  EXPECT_EQ(app.TextOf("CashCount"), "$25");
+  EXPECT_EQ(app.TextOf("FreeBouns/Time"), "03:59:59");
+}
+
+DriverOptions Veteran(std::chrono::hours age, int draws) {
+  return PanelGame::Regular([=] {
+    PlayerGD::w().InstallTime = DateTime::Now() - TimeSpan(age);
+    PlayerGOD::w().DealTimes = draws;
+  });
+}
+
+TEST(RatePopup, IsDueAtSeventyTwoHoursAndTwoHundredDraws) {
+  for (const auto& c : {std::tuple{71h, 500, false}, {72h, 199, false}, {72h, 200, true}}) {
+    InOwnProcess([&] {
+      const InLobby in(Veteran(get<0>(c), get<1>(c)));
+      EXPECT_EQ(in.app.Sees("RateGameUI"), get<2>(c));
+    });
+  }
+}
+
+TEST(RatePopup, PaysOnceWhenThePlayerComesBack) {
+  InLobby in(Veteran(72h, 200));
+  in.game.TapAndWait("RateGameUI/Yes");
+  EXPECT_THAT(in.app.openedAddresses, ElementsAre("market://details?id=com.example.tindlewick"));
+  for (const bool hasFocus : {false, true, false, true}) in.app.SetFocus(hasFocus);
+  EXPECT_EQ(Coins(), 5000);
+  in.game.TapAndWait("TipCollect/Close");
+  in.game.OpenMachine(1);
+  in.game.BackToLobby();
+  EXPECT_FALSE(in.app.Sees("RateGameUI"));
+}
+
+TEST(Settings, TakeEffectAtOnceAndSurviveAQuitByTheBackKey) {
+  const TempFolder folder;
+  const auto switchesOn = [](const Driver& app) {
+    std::vector<std::string> names;
+    for (const Node* on : app.FindAll("GameSetUI/On")) names.push_back(on->Parent()->name);
+    return names;
+  };
+  InOwnProcess([&] {
+    DriverOptions options = PanelGame::Regular();
+    options.dataFolder = folder.Path();
+    InLobby in(options);
+    Driver& app = in.app;
+    in.game.OpenMachine(1);
+    app.PressBack();
+    in.game.TapAndWait("OprationPanel/Menu");
+    EXPECT_FALSE(app.Sees("QuitUI") || app.Sees("Support"));
+    for (const char* name : {"Sound", "Music", "Notificatons", "LeftHand", "Speed", "Trainer"}) {
+      in.game.TapAndWait(std::string(name) + "Button");
+    }
+    EXPECT_FALSE(IsMusicOn());
+    EXPECT_THAT(NotificationManger::notificationData(), testing::Not(HasSubstr("time")));
+    EXPECT_LT(MiddleOf(app.Find("DealGroups/Deal")).x, 300);
+    in.game.TapAndWait("GameSetUI/Close");
+
+    app.sounds.clear();
+    const double start = Time::Now();
+    in.game.Deal();
+    EXPECT_LT(Time::Now() - start, 0.35);
+    in.game.Draw();
+    EXPECT_TRUE(app.Sees("TrainerPart"));
+    EXPECT_THAT(app.sounds, ElementsAre());
+
+    in.game.BackToLobby();
+    app.PressBack();
+    in.game.TapAndWait("QuitUI/No");
+    EXPECT_FALSE(Engine::I().IsQuitting());
+    app.PressBack();
+    in.game.TapAndWait("QuitUI/Yes");
+    EXPECT_TRUE(Engine::I().IsQuitting());
+  });
+
+  InLobby in(PanelGame::AsStored(folder.Path()));
+  EXPECT_FALSE(IsMusicOn());
+  EXPECT_EQ(PlayerGOD::r().DealTimes, 1);
+  in.game.TapAndWait("SetButton");
+  EXPECT_THAT(switchesOn(in.app), ElementsAre("Slow", "Medium", "Fast", "TrainerButton"));
+  EXPECT_FALSE(in.app.Sees("LoBBy"));
+  in.game.TapAndWait("Support");
+  EXPECT_THAT(in.app.openedAddresses, Contains(testing::StartsWith("mailto:")));
+  in.game.TapAndWait("MusicButton");
+  EXPECT_TRUE(IsMusicOn());
+}
+
+}  // namespace
+}  // namespace tindlewick
