@@ -54,7 +54,8 @@ const std::any* TableDataMannager::GetTableData(const std::string& excelName, co
   } else if (std::optional<VertTable> entries = reader.ReadVertTable()) {
     data = std::move(*entries);
   }
-  return data.has_value() ? &(readTableDatas[key] = std::move(data)) : nullptr;
+  if (!data.has_value()) return nullptr;
+  return &readTableDatas.emplace(key, std::move(data)).first->second;
 }
 
 ByteSpan TableDataMannager::ReadSheetData(const std::string& excelName, const std::string& sheetName) {
