@@ -21,7 +21,7 @@ bool SucceedsInChild(const std::function<bool()>& body) {
   try {
     std::exit(body() ? EXIT_SUCCESS : EXIT_FAILURE);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    std::puts(error.what());
     std::exit(EXIT_FAILURE);
   }
 }
