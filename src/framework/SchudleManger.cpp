@@ -57,6 +57,11 @@ void SchudleManger::ForceClearn() {
 
 void SchudleManger::MustExecuteSchudle(Action action, float time) { StartRoutine(RunAfter(std::move(action), time)); }
 
+void SchudleManger::ScheduleOwed(Action action, float time) {
+  _allSchuldeItems.push_back(
+      {.action = std::move(action), .delayTime = time, .loopCount = 1, .startTime = Time::Now(), .isOwed = true});
+}
+
 void SchudleManger::LoopSchudle(LoopCondition action, float perTime, Action finshCallback) {
   LoopSchudle(std::move(action), perTime, kUnlimited, std::move(finshCallback));
 }
@@ -99,6 +104,14 @@ void SchudleManger::OnLateUpdate() {
   AdvanceNewestFirst(_allSchuldeItems);
   AdvanceNewestFirst(_allLoopSchudleItems);
   ExecuteNextFrameSchdle();
+}
+
+// By index, so that what an owed action owes in its turn is settled too.
+void SchudleManger::OnQuit() {
+  for (std::size_t index = 0; index < _allSchuldeItems.size(); ++index) {
+    SchudelItem& item = _allSchuldeItems[index];
+    if (item.isOwed && !std::exchange(item.destroyed, true)) SafeExecute(item.action);
+  }
 }
 
 void SchudleManger::AddTimed(Action action, float time, std::optional<Handle<const Trackable>> obj, bool isLoop,

@@ -33,6 +33,8 @@ class SchudleManger : public SingleObject<SchudleManger> {
   void ForceClearn();
   /// A delayed call that nothing can take back.
   void MustExecuteSchudle(Action action, float time);
+  /// For what the player has earned: runs the action after `time` seconds, or at the quit if that comes first.
+  void ScheduleOwed(Action action, float time);
 
   // Loops. A condition is in the list once at most, and a removed one stays there until the next pass.
 
@@ -60,6 +62,7 @@ class SchudleManger : public SingleObject<SchudleManger> {
 
  protected:
   void OnLateUpdate() override;
+  void OnQuit() override;
 
  private:
   struct SchudelItem {
@@ -71,6 +74,7 @@ class SchudleManger : public SingleObject<SchudleManger> {
     double startTime;
     std::optional<Handle<const Trackable>> refenceObj;
     int aleryLoopCount = 0;
+    bool isOwed = false;
     bool destroyed = false;
   };
 

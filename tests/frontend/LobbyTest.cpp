@@ -120,6 +120,26 @@ TEST(LevelMap, TheCashLabelIsExactAndAVideoPaysEvenAfterTheMapHasGone) {
   EXPECT_EQ(Coins(), 50);
 }
 
+TEST(LevelMap, AnEarnedVideoPaysOnceHoweverSoonThePlayerQuits) {
+  // Before the ad manager's answer, between that and the payment, and after it.
+  for (const int frames : {0, 10, 13}) {
+    const TempFolder folder;
+    InOwnProcess([&] {
+      DriverOptions options = PanelGame::Regular([] { ScriptedAds::PlugIn(); });
+      options.dataFolder = folder.Path();
+      InLobby in(options);
+      in.game.TapAndWait("AdEarnBtn");
+      ScriptedAds::I().Reward();
+      in.app.Step(frames);
+      EXPECT_EQ(Coins(), frames == 13 ? 2050 : 2000);
+    });
+    InOwnProcess([&] {
+      InLobby in(PanelGame::AsStored(folder.Path()));
+      EXPECT_EQ(Coins(), 2050) << "after " << frames << " frames";
+    });
+  }
+}
+
 TEST(FirstStart, LeadsByTapsFromTheTermsToFreePlayAndNeverAgain) {
   const TempFolder folder;
   InOwnProcess([&] {

@@ -30,7 +30,7 @@ void PlayVideo(Action onPaid, Action onAnswer) {
     onPaid();
   };
   AdsSuperManager::I().PlayVideoAD([pay, onAnswer](bool isEarned) {
-    if (isEarned) SchudleManger::I().Schudle(pay, kVideoPayDelay);
+    if (isEarned) SchudleManger::I().ScheduleOwed(pay, kVideoPayDelay);
     onAnswer();
   });
 }

@@ -34,7 +34,7 @@ class AdsSuperManager : public Component {
 
   bool VideoAdIsLoadOk() const;
   void LoadVideoAD(const Action& callback = {});
-  /// `callBack` gets true shortly after the reward was earned. It is never called otherwise.
+  /// `callBack` gets true shortly after the reward was earned, at the quit at the latest. It is never called otherwise.
   void PlayVideoAD(Delegate<void(bool)> callBack);
   void LoadVideoAddCallback(bool isOk);
 

@@ -50,7 +50,7 @@ void GoogleAdsStrategy::LoadVideoAddCallback(bool isOk) {
 void GoogleAdsStrategy::PlayVideoAD(Delegate<void(bool)> callBack) {
   if (AppConfigs::IsCloseAds) return;
   GoogleAdMobController::I().ShowRewardedAd([callBack = std::move(callBack)](bool isEarned) {
-    SchudleManger::I().Schudle([callBack, isEarned] { callBack(isEarned); }, kRewardDelaySeconds);
+    SchudleManger::I().ScheduleOwed([callBack, isEarned] { callBack(isEarned); }, kRewardDelaySeconds);
   });
 }
 
