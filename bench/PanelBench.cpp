@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerGD.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Picture.h"
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UITypeDefine.h"
 #include "frontend/table/VPGameMainBase.h"
@@ -52,6 +53,16 @@ void IdleTable(benchmark::State& state) {
   game.BackToLobby();
 }
 BENCHMARK(IdleTable)->Name("Frame/IdleTable")->Unit(benchmark::kMillisecond);
+
+/// What a frame costs besides, without a graphics card.
+void Paint(benchmark::State& state) {
+  PanelGame game(Lobby());
+  game.OpenMachine(1, 10);
+  Engine::I().CaptureScreen();
+  for (auto _ : state) benchmark::DoNotOptimize(Engine::I().CaptureScreen());
+  game.BackToLobby();
+}
+BENCHMARK(Paint)->Name("Frame/PaintInMemory")->Unit(benchmark::kMillisecond);
 
 /// From the request to the end of the screen's first frame, without decoding its pictures.
 void Open(benchmark::State& state, const GameAsset& screen) {

@@ -35,7 +35,7 @@ Driver::Driver(const DriverOptions& options)
   const EngineOptions engineOptions{.extraResourceFolders = {TestResources()},
                                     .dataFolder = dataFolder_,
                                     .screenSize = options.screenSize,
-                                    .headless = true};
+                                    .headless = !options.hasWindow};
   Engine& engine = app_.emplace(AppOptions{engineOptions, {}, options.settings}).engine;
   engine.targetFrameRate = kFrameRate;
   engine.Audio().onPlay.Add(this, [this](const std::string& name, float, bool) { sounds.push_back(name); });

@@ -23,6 +23,8 @@ struct DriverOptions {
   /// A new temporary folder when empty.
   std::filesystem::path dataFolder;
   Vec2 screenSize{1334, 750};
+  /// A window and sound, for measuring what they cost.
+  bool hasWindow = false;
   std::uint64_t seed = 1;
   Clock::WallTime startTime = VirtualClock::kStart;
   /// Runs between the app's start and the first scene: the place to script a service or to prepare stored data.

@@ -1,5 +1,7 @@
 #include "engine/draw/Rasterizer.h"
 
+#include <bit>
+
 namespace tindlewick {
 namespace {
 
@@ -7,23 +9,44 @@ using Vertex = DrawList::Vertex;
 
 Color ToColor(Pixel p) { return Color{float(p.r), float(p.g), float(p.b), float(p.a)} * (1.0f / 255); }
 
-Color SampleSmoothly(const Picture& picture, Vec2 uv) {
-  const float x = std::clamp(uv.x * picture.width - 0.5f, 0.0f, picture.width - 1.0f);
-  const float y = std::clamp(uv.y * picture.height - 0.5f, 0.0f, picture.height - 1.0f);
-  const int left = static_cast<int>(x);
-  const int top = static_cast<int>(y);
-  const int right = std::min(left + 1, picture.width - 1);
-  const auto along = [&](int row) {
-    return Lerp(ToColor(picture.At(left, row)), ToColor(picture.At(right, row)), x - left);
-  };
-  return Lerp(along(top), along(std::min(top + 1, picture.height - 1)), y - top);
+/// A pixel with sixteen bits to each channel, so that one multiplication weighs all four.
+using Wide = std::uint64_t;
+constexpr Wide kLowBytes = 0x00ff'00ff'00ff'00ff;
+constexpr Wide kHalves = 0x0080'0080'0080'0080;
+constexpr int kWhole = 256;
+
+Wide Widened(Pixel pixel) {
+  const Wide packed = std::bit_cast<std::uint32_t>(pixel);
+  return (packed | packed << 24) & kLowBytes;
 }
 
-void Blend(Pixel& target, const Color& source) {
-  if (source.a <= 0) return;
-  const Color below = ToColor(target);
-  const float alpha = source.a + below.a * (1 - source.a);
-  target = Pixel::From(Lerp(below, source, std::min(source.a / alpha, 1.0f)).WithAlpha(alpha));
+Pixel Narrowed(Wide wide) { return std::bit_cast<Pixel>(static_cast<std::uint32_t>(wide | wide >> 24)); }
+
+/// `share` runs from 0 to kWhole.
+Wide Mix(Wide from, Wide to, int share) { return (from * (kWhole - share) + to * share + kHalves) >> 8 & kLowBytes; }
+
+Pixel SampleSmoothly(const Picture& picture, Vec2 uv) {
+  const auto place = [](float along, int size) {
+    return std::clamp(static_cast<int>((along * size - 0.5f) * kWhole + 0.5f), 0, (size - 1) * kWhole);
+  };
+  const unsigned x = place(uv.x, picture.width), y = place(uv.y, picture.height);
+  const Pixel* const upper = &picture.At(x / kWhole, y / kWhole);
+  const Pixel* const lower = y % kWhole == 0 ? upper : upper + picture.width;
+  const auto along = [x](const Pixel* row) { return Mix(Widened(row[0]), Widened(row[x % kWhole != 0]), x % kWhole); };
+  return Narrowed(Mix(along(upper), along(lower), y % kWhole));
+}
+
+Pixel Tinted(Pixel pixel, Pixel tint) {
+  const auto times = [](unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
+  return {times(pixel.r, tint.r), times(pixel.g, tint.g), times(pixel.b, tint.b), times(pixel.a, tint.a)};
+}
+
+void Blend(Pixel& target, Pixel source) {
+  if (source.a == 0) return;
+  const int alpha = target.a == 255 ? 255 : source.a + (target.a * (255 - source.a) + 127) / 255;
+  const int share = alpha == 255 ? source.a + source.a / 128 : source.a * kWhole / alpha;
+  target = share == kWhole ? source : Narrowed(Mix(Widened(target), Widened(source), share));
+  target.a = alpha;
 }
 
 /// A side of a triangle, in 1/256 pixels so that two triangles agree exactly on which of them owns a pixel.
@@ -33,7 +56,17 @@ struct Side {
   static std::int64_t Fixed(float value) { return std::llround(std::clamp(value, -1e6f, 1e6f) * 256); }
   /// Grows with the distance inwards.
   std::int64_t Depth(std::int64_t px, std::int64_t py) const { return dx * (py - y) - dy * (px - x); }
-  bool Covers(std::int64_t depth) const { return depth > 0 || (depth == 0 && (dy < 0 || (dy == 0 && dx > 0))); }
+  std::int64_t DepthOfPixel(int column, int row) const { return Depth(column * 256 + 128, row * 256 + 128); }
+
+  /// Narrows the columns from `first` to before `end` to those whose pixels of that row lie inside.
+  void Trim(int row, int& first, int& end) const {
+    const bool ownsItsLine = dy < 0 || (dy == 0 && dx > 0);
+    const std::int64_t depth = DepthOfPixel(first, row) - !ownsItsLine;
+    const std::int64_t step = -dy * 256;
+    if (step > 0 && depth < 0) first = std::min<std::int64_t>(end, first + (step - 1 - depth) / step);
+    if (step <= 0 && depth < 0) end = first;
+    if (step < 0 && depth >= 0) end = std::min<std::int64_t>(end, first + depth / -step + 1);
+  }
 
   std::int64_t x, y, dx, dy;
 };
@@ -46,20 +79,32 @@ void PaintTriangle(Picture& canvas, const Rect& clip, const Picture* texture, Ve
   if (area() == 0) return;
   const float perDepth = 1.0f / static_cast<float>(area());
   const Side facingA(b.position, c.position), facingB(c.position, a.position), facingC(a.position, b.position);
-  const Color colorA = ToColor(a.color), colorB = ToColor(b.color), colorC = ToColor(c.color);
+  const auto valueAt = [&](int x, int y, auto ofA, auto ofB, auto ofC) {
+    return ofA * (facingA.DepthOfPixel(x, y) * perDepth) + ofB * (facingB.DepthOfPixel(x, y) * perDepth) +
+           ofC * (facingC.DepthOfPixel(x, y) * perDepth);
+  };
+  const Vec2 uvStep =
+      (a.uv * float(facingA.dy) + b.uv * float(facingB.dy) + c.uv * float(facingC.dy)) * -256.f * perDepth;
+  const bool isOneColor = a.color == b.color && a.color == c.color;
+  const bool isWhite = isOneColor && a.color == Pixel{255, 255, 255, 255};
 
   const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x});
   const auto [top, bottom] = std::minmax({a.position.y, b.position.y, c.position.y});
   const Rect box = clip.Intersection({{left, top}, {right, bottom}});
   if (box.IsEmpty()) return;
   for (int y = static_cast<int>(box.min.y); y < box.max.y; ++y) {
-    for (int x = static_cast<int>(box.min.x); x < box.max.x; ++x) {
-      const std::int64_t px = x * 256 + 128, py = y * 256 + 128;
-      const std::int64_t da = facingA.Depth(px, py), db = facingB.Depth(px, py), dc = facingC.Depth(px, py);
-      if (!facingA.Covers(da) || !facingB.Covers(db) || !facingC.Covers(dc)) continue;
-      const float wa = da * perDepth, wb = db * perDepth, wc = dc * perDepth;
-      const Color color = colorA * wa + colorB * wb + colorC * wc;
-      Blend(canvas.At(x, y), texture ? color * SampleSmoothly(*texture, a.uv * wa + b.uv * wb + c.uv * wc) : color);
+    int first = static_cast<int>(box.min.x), end = static_cast<int>(std::ceil(box.max.x));
+    for (const Side* side : {&facingA, &facingB, &facingC}) side->Trim(y, first, end);
+    const Vec2 firstUv = valueAt(first, y, a.uv, b.uv, c.uv);
+    Pixel* const row = &canvas.At(0, y);
+    for (int x = first; x < end; ++x) {
+      Pixel color =
+          isOneColor ? a.color : Pixel::From(valueAt(x, y, ToColor(a.color), ToColor(b.color), ToColor(c.color)));
+      if (texture) {
+        const Pixel texel = SampleSmoothly(*texture, firstUv + uvStep * static_cast<float>(x - first));
+        color = isWhite ? texel : Tinted(texel, color);
+      }
+      Blend(row[x], color);
     }
   }
 }

@@ -6,7 +6,7 @@
 namespace tindlewick {
 
 /// Paints a draw list in memory, as a graphics card would. Screen captures and render targets use it, so they look
-/// the same with or without a display.
+/// the same with or without a display; so does a window that has no graphics card behind it.
 class Rasterizer {
  public:
   Picture Paint(const DrawList& list, Pixel ground);

@@ -65,6 +65,8 @@ Window::Window(const std::string& title, Vec2 size)
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_StopTextInput();
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) rasterizer_.emplace();
 }
 
 Window::~Window() = default;
@@ -83,7 +85,23 @@ void Window::Poll(std::vector<InputEvent>& events) {
 void Window::Present(const DrawList& list, Pixel ground) {
   if (list.LooksLike(onShow_)) return;
   onShow_ = list;
+  rasterizer_ ? DrawInMemory(list, ground) : DrawWithSdl(list, ground);
+  SDL_RenderPresent(renderer_.get());
+}
 
+void Window::DropUnusedTextures() {
+  textures_.DropUnused();
+  if (rasterizer_) rasterizer_->DropUnusedTextures();
+}
+
+void Window::DrawInMemory(const DrawList& list, Pixel ground) {
+  const Owned<SDL_Texture> frame = Upload(rasterizer_->Paint(list, ground));
+  SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_.get(), frame.get(), nullptr, nullptr);
+  SDL_RenderFlush(renderer_.get());
+}
+
+void Window::DrawWithSdl(const DrawList& list, Pixel ground) {
   SDL_Renderer* const renderer = renderer_.get();
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
@@ -103,7 +121,6 @@ void Window::Present(const DrawList& list, Pixel ground) {
                           static_cast<int>(list.Vertices().size()), &list.Indices()[batch.firstIndex], batch.indexCount,
                           sizeof(int));
   }
-  SDL_RenderPresent(renderer);
 }
 
 void Window::KeepScreenAwake(bool keep) { keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Rasterizer.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/input/InputEvent.h"
 
@@ -28,7 +30,7 @@ class Window {
   void Poll(std::vector<InputEvent>& events);
   /// Shows the frame, unless it is the one already on show.
   void Present(const DrawList& list, Pixel ground);
-  void DropUnusedTextures() { textures_.DropUnused(); }
+  void DropUnusedTextures();
   void KeepScreenAwake(bool keep);
 
  private:
@@ -40,6 +42,8 @@ class Window {
     ~Video();
   };
 
+  void DrawWithSdl(const DrawList& list, Pixel ground);
+  void DrawInMemory(const DrawList& list, Pixel ground);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   Vec2 FromWindow(int x, int y) const;
   Owned<SDL_Texture> Upload(const Picture& picture) const;
@@ -48,6 +52,8 @@ class Window {
   Owned<SDL_Window> window_;
   Owned<SDL_Renderer> renderer_;
   TextureCache<Owned<SDL_Texture>> textures_;
+  /// Only without a graphics card: SDL's own software triangles are unfiltered, and large ones crash it.
+  std::optional<Rasterizer> rasterizer_;
   DrawList onShow_;
 };
 
