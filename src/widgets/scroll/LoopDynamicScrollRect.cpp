@@ -1,6 +1,7 @@
 #include "widgets/scroll/LoopDynamicScrollRect.h"
 
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "framework/SchudleManger.h"
 
