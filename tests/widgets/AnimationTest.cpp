@@ -13,13 +13,16 @@
 #include "widgets/text/TextPrint.h"
 #include "widgets/text/Timer.h"
 #include "widgets/text/UICommonFunction.h"
+#include "widgets/tweens/RCTweenObject.h"
 #include "widgets/tweens/SampleTweenVaule.h"
+#include "widgets/tweens/SimpleProgressBar.h"
 #include "widgets/tweens/TweenRunner.h"
 
 namespace tindlewick {
 namespace {
 
 using testing::ElementsAre;
+using testing::Key;
 
 class Animating : public testing::Test {
  protected:
@@ -93,6 +96,31 @@ TEST(TweenValues, RoundHalvesToEvenAndMoveOnlyTheirChannels) {
     ColorTween{[&](Color now) { color = now; }, {}, {1, 0, 0, 0}, {0, 1, 0, 1}, mode}.TweenValue(0.5f);
     EXPECT_EQ(color, expected);
   }
+}
+
+TEST(TweenValues, TheMapOfParametersListsOnlyWhatIsSet) {
+  RCTweenObject tween(0, RCTween::kNull, std::numeric_limits<float>::max());
+  tween.oncomplete = {"Done", [] {}};
+  tween.onstartparams = 7;
+  EXPECT_THAT(tween.ToMap(), ElementsAre(Key("delay"), Key("easeType"), Key("islocal"), Key("oncomplete"),
+                                         Key("onstartparams"), Key("time"), Key("x")));
+}
+
+TEST_F(Animating, AProgressBarMovesOnlyWhenItIsSetAtOnce) {
+  auto* const bar = node->Add<SimpleProgressBar>();
+  bar->SetProgress(0.5f);
+  bar->SetProgress(0.9f, true, 0.1f);
+  app.Wait(0.2);
+  EXPECT_EQ(node->scale, Vec2(0.5f, 1));
+  bar->AnimToProgress(0.25f, 1, 0.1f, 0);
+  app.Wait(0.2);
+  EXPECT_EQ(node->scale, Vec2(0.25f, 1));
+}
+
+TEST_F(Animating, ASpinnerTurnsInDegreesASecond) {
+  const Node* const spinner = app.Show(R"(<node><RotationBack rotatSpeed="7 7 -200"/></node>)");
+  app.Wait(2);
+  EXPECT_NEAR(std::remainder(spinner->rotation, 360), -40, 7);
 }
 
 TEST_F(Animating, LabelsCountInWholeNumbers) {

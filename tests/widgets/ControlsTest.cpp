@@ -9,15 +9,19 @@
 #include "widgets/controls/ButtonTextFader.h"
 #include "widgets/controls/GapHintUI.h"
 #include "widgets/controls/IconValueCtrl.h"
+#include "widgets/controls/SimpleToggle.h"
 #include "widgets/controls/UIClockCtrl.h"
 #include "widgets/controls/WheelCtrl.h"
 #include "widgets/drawing/ColorGroup.h"
 #include "widgets/drawing/ColorTool.h"
+#include "widgets/drawing/DrawBoxLine.h"
 #include "widgets/drawing/VideoImageCtrl.h"
 #include "widgets/pointer/DragEventListener.h"
 #include "widgets/pointer/GustureCapture.h"
 #include "widgets/pointer/HoldEventListener.h"
+#include "widgets/pointer/OnButtonDown.h"
 #include "widgets/pointer/PointerDonwUpListener.h"
+#include "widgets/pointer/PointerMoveListener.h"
 #include "widgets/pointer/TouchInput.h"
 #include "widgets/pointer/TouchRayCaster.h"
 #include "widgets/pools/ScreenObjectMultiPool.h"
@@ -244,6 +248,49 @@ TEST_F(Widgets, VideoPlaysPausesAndLeavesSharedMaterialsAlone) {
   EXPECT_TRUE(Material::Named("Masked")->textures.empty());
 }
 
+TEST_F(Widgets, AFlashCopiesItsMaterialWhileASheetAndABoxLineShareTheirs) {
+  const Node* const flash = app.Show(
+      R"(<node><Image/><ButtonFlashEffect LightMaterial="Light" LightSprite="UI/Circle" OffsetY="3"/></node>)");
+  const Node* const sheet = app.Show(
+      R"(<node><Image/><SpriteAnimatonCtrl animationMaterial="Sheet" widthCount="4" heightCount="2"/></node>)");
+  const Node* const box = app.Show(R"(<node><Image/><DrawBoxLine boxlineMatri="Box"/></node>)");
+  app.Step();
+  EXPECT_EQ(flash->Get<Image>()->material->floats.at("AnimatedMouvementUV_Y_1"), 3);
+  EXPECT_TRUE(Material::Named("Light")->floats.empty());
+  EXPECT_EQ(sheet->Get<Image>()->material, Material::Named("Sheet"));
+  EXPECT_EQ(Material::Named("Sheet")->floats.at("_HriCount"), 4);
+
+  auto* const line = box->Get<DrawBoxLine>();
+  line->UpdateScaleRate(5);
+  line->ShowBoxLine();
+  line->UpdateScaleRate(2);
+  EXPECT_EQ(Material::Named("Box")->floats.at("_ScaleRate"), 2);
+  line->ClearnBoxLine();
+  EXPECT_EQ(box->Get<Image>()->material, nullptr);
+}
+
+TEST_F(Widgets, ATallScreenScalesItsCanvasByAnotherRule) {
+  app.Resize({2668, 750});
+  Node* const plain = app.Show(R"(<node><Canvas matchWidthOrHeight="0"/></node>)");
+  Node* const fitted = app.Show(R"(<node><Canvas matchWidthOrHeight="0"/>
+                                     <IPhoneXCanvas matchWidthOrHeight="1"/></node>)");
+  app.Step();
+  EXPECT_EQ(plain->Size(), Vec2(1334, 375));
+  EXPECT_EQ(fitted->Size(), Vec2(2668, 750));
+}
+
+TEST_F(Widgets, ASwitchSoundsOnlyWhileItIsOff) {
+  auto* const toggle = app.Show(R"(<node><SimpleToggle isOn="false"/></node>)")->Get<SimpleToggle>();
+  toggle->TogglePressed();  // no sound manager yet
+  app.Show(R"(<node><OldSoundManager/>
+                <node name="button2"><AudioPlayer clip="VideoPoker/Sound/click"/></node></node>)");
+  toggle->TogglePressed();
+  EXPECT_FALSE(toggle->isOn);
+  toggle->toggle(true);
+  toggle->TogglePressed();
+  EXPECT_THAT(app.sounds, ElementsAre(EndsWith("click")));
+}
+
 TEST_F(Widgets, ParticleCameraRendersOnceAtHalfSize) {
   Node* const node = app.Show(R"(<node><Camera/><ParticleCamera/><node size="50 50"><Image/></node></node>)");
   EXPECT_FALSE(node->IsActive());
@@ -300,6 +347,23 @@ TEST_F(Widgets, ListenersTellPressesDragsAndWhatIsHit) {
   app.TapAt(MiddleOf(node));
   EXPECT_THAT(notes, ElementsAre("in", "out"));
   EXPECT_EQ(node->Get<TouchRayCaster>()->LastHit(), node);
+}
+
+TEST_F(Widgets, APressCallsAtOnceAndDragsAreToldAsTheCameraSeesThem) {
+  Node* const node = app.Show(R"(<node size="400 400"><OnButtonDown/><PointerMoveListener/></node>)");
+  node->Get<OnButtonDown>()->Callback = Note("down");
+  std::vector<Vec2> points;
+  node->Get<PointerMoveListener>()->onPointerMove.Add([&](Vec2 point) { points.push_back(point); });
+  const Vec2 middle = MiddleOf(node);
+  app.Press(middle);
+  EXPECT_THAT(notes, ElementsAre("down"));
+  app.MoveTo(middle + Vec2(50, 0));  // no camera yet
+
+  app.Show(R"(<node><Camera orthographicSize="750"/></node>)");
+  app.MoveTo(middle + Vec2(100, 0));
+  node->Get<PointerMoveListener>()->interactable = false;
+  app.MoveTo(middle + Vec2(150, 0));
+  EXPECT_THAT(points, ElementsAre(middle + Vec2(200, 0)));
 }
 
 TEST(TouchInputThreaded, TheMouseIsAFingerAndAnyThreadMaySubscribe) {

@@ -6,6 +6,7 @@
 #include "widgets/scroll/DynamicScrollRect.h"
 #include "widgets/scroll/ExecuteParentScroll.h"
 #include "widgets/scroll/FixPosScrollRectCtrl.h"
+#include "widgets/scroll/FixPosScrollRectEventBloack.h"
 #include "widgets/scroll/LoopScrollReel.h"
 
 namespace tindlewick {
@@ -173,6 +174,36 @@ TEST_P(Lists, CarouselJumpsEndOnTheirIndexUnlessDragged) {
   app.MoveTo(MiddleOf(view) + Vec2(20));
   app.Wait(6);
   EXPECT_EQ(FirstData(), -40);
+}
+
+// Five items of 120 leave up to 20 of the 500 bare, at the edge that they move away from.
+TEST_P(Lists, CarouselWithAPartItemStillJumpsToItsIndex) {
+  item->SetSize(Vec2(120));
+  LoopDynamicScrollRect* const list = ShowCarousel();
+  ASSERT_EQ(view->ChildCount(), 5);
+  list->DoMoveItems(Onwards(-105));
+  EXPECT_EQ(*DataByPlace().begin(), (std::pair<const float, int>(75, 1)));
+  for (const int index : {-1, 100, 97}) {
+    list->JumpToDataIndex(index, 1);
+    app.Wait(1.1);
+    EXPECT_EQ(FirstData(), index);
+    EXPECT_NEAR(DataByPlace().begin()->first, 75, 0.01);
+  }
+}
+
+TEST_P(Lists, ADragOnARelayMovesAndSnapsTheList) {
+  auto* const snap = ShowCarousel()->GetNode()->Add<FixPosScrollRectCtrl>();
+  snap->scrollRect = view->Get<LoopDynamicScrollRect>();
+  for (Node* child : view->Children()) snap->scrollItems.emplace_back(child);
+  Node* const relay = app.Show(R"(<node pos="500 0" size="100 100"><FixPosScrollRectEventBloack/></node>)");
+  app.Drag(MiddleOf(relay), MiddleOf(relay) - Onwards(130));
+  EXPECT_EQ(FirstData(), 0);
+
+  relay->Get<FixPosScrollRectEventBloack>()->fixPosScrollRectCtrl = snap;
+  app.Drag(MiddleOf(relay), MiddleOf(relay) - Onwards(130));
+  app.Wait(4);
+  EXPECT_GT(FirstData(), 0);
+  EXPECT_NEAR(PlaceOf(&*snap->selectItem), 250, 0.01);
 }
 
 TEST_P(Lists, SnappingBringsAnItemOntoThePoint) {

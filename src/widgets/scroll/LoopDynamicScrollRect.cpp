@@ -1,6 +1,7 @@
 #include "widgets/scroll/LoopDynamicScrollRect.h"
 
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "framework/SchudleManger.h"
 
@@ -36,22 +37,28 @@ void LoopDynamicScrollRect::JumpToDataIndex(int index, float time) {
   velocity = Vec2(0);
 
   const float total = _itemSize * static_cast<float>(steps);
-  const auto slide = [this, total, time, jump = ++jump_, moved = 0.0f](float elapsed, int) mutable {
+  // One item is recycled for each step and no more: filling a bare strip at the edge too would overshoot the index.
+  const auto slide = [this, total, time, jump = ++jump_, moved = 0.0f, left = std::abs(steps)](float elapsed,
+                                                                                               int) mutable {
     if (_isDraging || jump != jump_) return false;
     const float target = elapsed < time ? total * elapsed / time : total;
-    DoMoveItems(Onwards(std::exchange(moved, target) - target));
+    left -= MoveAndRecycle(Onwards(std::exchange(moved, target) - target), left);
     return elapsed < time;
   };
   SchudleManger::I().PerFrame({this, slide});
 }
 
-void LoopDynamicScrollRect::DoMoveItems(Vec2 move) {
-  if (_itemList.empty()) return;
+void LoopDynamicScrollRect::DoMoveItems(Vec2 move) { MoveAndRecycle(move, std::numeric_limits<int>::max()); }
+
+int LoopDynamicScrollRect::MoveAndRecycle(Vec2 move, int most) {
+  if (_itemList.empty()) return 0;
   for (const DymicScrollItem& item : _itemList) item.obj->anchoredPosition += move;
   const float onwards = glm::dot(move, Onwards(1));
-  int mayLeave = static_cast<int>(std::ceil(std::abs(onwards) / _itemSize));
-  while (mayLeave > 0 && RecycleOne(onwards > 0)) --mayLeave;
+  const int mayLeave = std::min(static_cast<int>(std::ceil(std::abs(onwards) / _itemSize)), most);
+  int recycled = 0;
+  while (recycled < mayLeave && RecycleOne(onwards > 0)) ++recycled;
   onMove(move);
+  return recycled;
 }
 
 void LoopDynamicScrollRect::OnBeginDrag(const PointerEvent& event) {

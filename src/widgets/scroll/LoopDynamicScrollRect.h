@@ -53,6 +53,8 @@ class LoopDynamicScrollRect : public Component, public DragHandler {
   void SetPlace(const DymicScrollItem& item, float place) const;
   void DoInit();
   void Relabel(int startIndex);
+  /// Gives the number of items that it took to the other end, `most` at most.
+  int MoveAndRecycle(Vec2 move, int most);
   bool RecycleOne(bool toFront);
 
   bool _isInit = false;
