@@ -54,6 +54,8 @@ void EveryMachine() {
   Driver app(InWindow(PanelGame::Regular()));
   PanelGame game(app);
   game.ReachLobby();
+  // Fewer frames for the same game time, so that the walk does not take minutes.
+  Engine::I().targetFrameRate = 5;
   double slowest = 0;
   auto frameStart = Stopwatch::now();
   app.afterFrame = [&] { slowest = std::max(slowest, MillisecondsSince(std::exchange(frameStart, Stopwatch::now()))); };

@@ -21,7 +21,13 @@ double Difference(const Picture& a, const Picture& b) {
   return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
 }
 
-TEST(RealWindow, TakesClicksAndShowsWhatTheGalleryShowsAtEverySize) {
+/// With a graphics card and without.
+using EachRenderer = testing::TestWithParam<std::string>;
+INSTANTIATE_TEST_SUITE_P(RealWindow, EachRenderer, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(EachRenderer, TakesClicksAndShowsWhatTheGalleryShowsAtEverySize) {
+  setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
   const VirtualDisplay display;
   const TempFolder data;
   RealWindow window(data.Path(), "bare");

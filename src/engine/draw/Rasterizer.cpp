@@ -111,9 +111,11 @@ void PaintTriangle(Picture& canvas, const Rect& clip, const Picture* texture, Ve
 
 }  // namespace
 
-Picture Rasterizer::Paint(const DrawList& list, Pixel ground) {
+Picture Rasterizer::Paint(const DrawList& list, Pixel ground, Picture canvas) {
   const Vec2 size = list.ScreenSize();
-  Picture canvas = Picture::Filled(static_cast<int>(size.x), static_cast<int>(size.y), ground);
+  canvas.width = static_cast<int>(size.x);
+  canvas.height = static_cast<int>(size.y);
+  canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height, ground);
   for (const DrawList::Batch& batch : list.Batches()) {
     const Picture* const texture =
         batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity()) : nullptr;

@@ -9,7 +9,8 @@ namespace tindlewick {
 /// the same with or without a display; so does a window that has no graphics card behind it.
 class Rasterizer {
  public:
-  Picture Paint(const DrawList& list, Pixel ground);
+  /// `canvas` lends its memory: the picture of the frame before will do.
+  Picture Paint(const DrawList& list, Pixel ground, Picture canvas = {});
   void DropUnusedTextures() { textures_.DropUnused(); }
 
  private:

@@ -66,14 +66,14 @@ Window::Window(const std::string& title, Vec2 size)
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_StopTextInput();
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) rasterizer_.emplace();
+  if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) renderer_.reset();
 }
 
 Window::~Window() = default;
 
 Vec2 Window::PixelSize() const {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   return {std::max(width, 1), std::max(height, 1)};
 }
 
@@ -85,20 +85,22 @@ void Window::Poll(std::vector<InputEvent>& events) {
 void Window::Present(const DrawList& list, Pixel ground) {
   if (list.LooksLike(onShow_)) return;
   onShow_ = list;
-  rasterizer_ ? DrawInMemory(list, ground) : DrawWithSdl(list, ground);
-  SDL_RenderPresent(renderer_.get());
+  renderer_ ? DrawWithSdl(list, ground) : DrawInMemory(list, ground);
 }
 
 void Window::DropUnusedTextures() {
   textures_.DropUnused();
-  if (rasterizer_) rasterizer_->DropUnusedTextures();
+  rasterizer_.DropUnusedTextures();
 }
 
 void Window::DrawInMemory(const DrawList& list, Pixel ground) {
-  const Owned<SDL_Texture> frame = Upload(rasterizer_->Paint(list, ground));
-  SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_.get(), frame.get(), nullptr, nullptr);
-  SDL_RenderFlush(renderer_.get());
+  painted_ = rasterizer_.Paint(list, ground, std::move(painted_));
+  SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
+  if (!screen) return;
+  SDL_ConvertPixels(std::min(painted_.width, screen->w), std::min(painted_.height, screen->h), SDL_PIXELFORMAT_RGBA32,
+                    painted_.pixels.data(), painted_.width * static_cast<int>(sizeof(Pixel)), screen->format->format,
+                    screen->pixels, screen->pitch);
+  SDL_UpdateWindowSurface(window_.get());
 }
 
 void Window::DrawWithSdl(const DrawList& list, Pixel ground) {
@@ -121,6 +123,7 @@ void Window::DrawWithSdl(const DrawList& list, Pixel ground) {
                           static_cast<int>(list.Vertices().size()), &list.Indices()[batch.firstIndex], batch.indexCount,
                           sizeof(int));
   }
+  SDL_RenderPresent(renderer);
 }
 
 void Window::KeepScreenAwake(bool keep) { keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }

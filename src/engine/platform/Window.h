@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +49,11 @@ class Window {
 
   Video video_;
   Owned<SDL_Window> window_;
+  /// None without a graphics card: SDL's own software triangles are unfiltered, and large ones crash it.
   Owned<SDL_Renderer> renderer_;
   TextureCache<Owned<SDL_Texture>> textures_;
-  /// Only without a graphics card: SDL's own software triangles are unfiltered, and large ones crash it.
-  std::optional<Rasterizer> rasterizer_;
+  Rasterizer rasterizer_;
+  Picture painted_;
   DrawList onShow_;
 };
 
