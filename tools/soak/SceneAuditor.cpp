@@ -1,0 +1,4 @@
+#include "Auditor.h"
+namespace tindlewick {
+std::unique_ptr<Auditor> MakeSceneAuditor() { return {}; }
+}  // namespace tindlewick
