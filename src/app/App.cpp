@@ -9,6 +9,7 @@
 #include "poker/PokerComponents.h"
 #include "services/ServicesComponents.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
+#include "slots/SlotsComponents.h"
 #include "widgets/WidgetComponents.h"
 
 namespace tindlewick {
@@ -40,6 +41,7 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   PlugInStandIns();
   RegisterPokerComponents();
   RegisterFrontendComponents();
+  RegisterSlotsComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
 }
 

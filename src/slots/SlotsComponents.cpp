@@ -1,9 +1,10 @@
 #include "slots/SlotsComponents.h"
 
 #include "engine/templates/Register.h"
+#include "slots/spinners/SlotsDropSpinner.h"
 
 namespace tindlewick {
 
-void RegisterSlotsComponents() {}
+void RegisterSlotsComponents() { RegisterComponents<SlotReelSpinner, SlotsDropSpinner, Spinner>(); }
 
 }  // namespace tindlewick

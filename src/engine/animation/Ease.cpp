@@ -31,6 +31,7 @@ float Eased(Ease ease, float t) {
     case Ease::OutQuad: return 1 - rest * rest;
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
+    case Ease::InCubic: return t * t * t;
     case Ease::OutCubic: return 1 - rest * rest * rest;
     case Ease::OutCirc: return std::sqrt(1 - rest * rest);
     case Ease::InBack: return InBack(t);

@@ -38,8 +38,9 @@ inline const GameAsset DiscountUI{"Prefabs/UIPrefabs/DiscountUI", "DiscountUI"};
 inline const GameAsset GameThemeUI{"Prefabs/UIPrefabs/GameThemeUI", "GameThemeUI"};
 inline const GameAsset LoginUI{"Prefabs/Lindenhay/LoginUI", "LoginUI", GameMajorUIType::LoginUI};
 inline const GameAsset VPLevelMapUI{"VideoPoker/Prefab/UI/VPLevelMapUI", "VPLevelMapUI", GameMajorUIType::LevelMapUI};
-inline const GameAsset MultiVPGameMain{"VideoPoker/Prefab/GameMain/MultiVPGameMain", "MultiVPGameMain",
-                                       GameMajorUIType::GameMianUI};
+/// The slots level map points it at the machine that it opens, until that machine's screen closes.
+inline GameAsset MultiVPGameMain{"VideoPoker/Prefab/GameMain/MultiVPGameMain", "MultiVPGameMain",
+                                 GameMajorUIType::GameMianUI};
 inline const GameAsset SingleVPGameMain{"VideoPoker/Prefab/GameMain/SingleVPGameMain", "SingleVPGameMain",
                                         GameMajorUIType::GameMianUI};
 inline const GameAsset GameTypeSelectUI{"Prefabs/UIPrefabs/GameTypeSelectUI", "GameTypeSelectUI"};

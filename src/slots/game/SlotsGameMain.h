@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "framework/MessageManger.h"
+#include "services/common/PCF.h"
+#include "slots/game/SlotsEvents.h"
+#include "slots/machine/SlotsMachine.h"
+#include "tables/ExcelReaderExtention.h"
+
+namespace tindlewick {
+
+/// The controller of one slot machine screen: its machine, the line bets, the kind of spin with the counters of
+/// automatic and free groups, and the state of a spin. Every change goes out on the bus as an SGMEvent.
+///
+/// A game derives GM from SlotsGameMain<GM, RI>, makes its machine in CreateMachine, calls InitGameMain and
+/// InitLineBets, animates its reels in SpinReels and pays the wins; it also drives the spins of a group and counts
+/// them down with CheckSpinType.
+template <class GM, class RI>
+class SlotsGameMain : public Component {
+ public:
+  /// The live controller, or null.
+  static GM* I() { return instance_.Get(); }
+
+  virtual void InitGameMain() {
+    CreateMachine();
+    GameMainState = SGMState::ReadingSpin;
+    const VertTable* config = Machine ? Machine->MachineConfigs() : nullptr;
+    LineBetList.reset();
+    if (ExcelReaderExtention::detail::Find(config, "BetList")) {
+      LineBetList = ExcelReaderExtention::GetMultiple<std::vector<std::int64_t>>(config, "BetList");
+    }
+  }
+  virtual void CreateMachine() {}
+
+  /// Starts near a hundredth of the chips over all lines: the nearest line bet to chips / (lines × 100), the lower
+  /// of two as near.
+  virtual void InitLineBets(std::int64_t playerChips, int lineCount) {
+    if (!LineBetList || LineBetList->empty()) return;
+    const std::vector<std::int64_t>& bets = *LineBetList;
+    const std::int64_t target = std::clamp<std::int64_t>(
+        lineCount == 0 ? 0 : playerChips / (lineCount * std::int64_t{100}), bets.front(), bets.back());
+    LineBetIndex = 0;
+    for (int i = 1; i < std::ssize(bets); ++i) {
+      if (std::llabs(bets[i] - target) < std::llabs(bets[LineBetIndex] - target)) LineBetIndex = i;
+    }
+  }
+  /// The line bet times the number of lines.
+  virtual std::int64_t GetTotalBetCount() const {
+    return LineBetCount() * static_cast<std::int64_t>(Machine ? Machine->Engine()->PayLines().size() : 0);
+  }
+  /// Ignores an index out of range or unchanged.
+  virtual void UpdateLineBetIndex(int index) {
+    if (!LineBetList || index < 0 || index >= std::ssize(*LineBetList) || index == LineBetIndex) return;
+    const int old = std::exchange(LineBetIndex, index);
+    MessageManger::SendMessage(SGMEvent::BetChange, std::array{old, index});
+  }
+  /// User ends an automatic group; Free and Auto set their counters.
+  virtual void UpdateSpinType(SlotSpinType spinType, int count) {
+    if (spinType == SlotSpinType::User) AutoSpinCount = 0;
+    if (spinType == SlotSpinType::Free) FreeSpinCount = count;
+    if (spinType == SlotSpinType::Auto) AutoSpinCount = count;
+    const SlotSpinType old = std::exchange(SpinType, spinType);
+    MessageManger::SendMessage(SGMEvent::SpinTypeChange, std::array{old, spinType});
+  }
+
+  /// Decides the outcome at once, then lets the reels show it. A refused spin changes nothing.
+  virtual void Spin(SpinInputPtr input) {
+    if (!CheckCanSpin(*input)) {
+      if (SpinType == SlotSpinType::Auto) MessageManger::SendMessage(SGMEvent::AutoSpinGroupSuspend);
+      MessageManger::SendMessage(SGMEvent::SpinFail);
+      return;
+    }
+    LastSpinInput = input;
+    GameMainState = SGMState::Spining;
+    OnSpinStart(input);
+    SpinResult = Machine->Spin(input);
+    StartRoutine(SpinCorutine());
+  }
+  virtual bool CheckCanSpin(const ISpinInput&) { return true; }
+  virtual void OnSpinStart(const SpinInputPtr& input) { MessageManger::SendMessage(SGMEvent::SpinStart, input); }
+
+  virtual void OnSpinFinish(const SpinResultPtr<RI>& result) {
+    MessageManger::SendMessage(SGMEvent::SpinFinish, result);
+  }
+  /// Queues the controller's own end of the spin after what the game queued before.
+  virtual void AddSpinFinishTask(const SpinResultPtr<RI>& result) {
+    PCF::AddTask(SGMTask::UserSpinFnish, {this, &SlotsGameMain::UserSpinTaskFinish});
+    GameMainState = SGMState::SpinTask;
+    MessageManger::SendMessage(SGMEvent::UserSpinTaskStart, result);
+  }
+  /// Counts a spin of a group down; the kind of spin stays.
+  virtual void CheckSpinType(SlotSpinType spinType) {
+    if (spinType == SlotSpinType::Free && --FreeSpinCount <= 0) {
+      MessageManger::SendMessage(SGMEvent::FreeSpinGroupFinish);
+    }
+    if (spinType == SlotSpinType::Auto && --AutoSpinCount <= 0) {
+      MessageManger::SendMessage(SGMEvent::AutoSpinGroupFinish);
+    }
+  }
+  /// Does not run the queue on: what is queued after it waits for the next spin's end.
+  virtual void UserSpinTaskFinish() {
+    GameMainState = SGMState::ReadingSpin;
+    MessageManger::SendMessage(SGMEvent::UserSpinTaskFinish);
+  }
+  /// Spins at once only when ready.
+  virtual void StartFreeSpinGroup(SpinInputPtr input, int count) {
+    UpdateSpinType(SlotSpinType::Free, count);
+    MessageManger::SendMessage(SGMEvent::FreeSpinGroupStart);
+    if (GameMainState == SGMState::ReadingSpin) Spin(std::move(input));
+  }
+  virtual void StartAutoSpin(SpinInputPtr input, int count) {
+    UpdateSpinType(SlotSpinType::Auto, count);
+    MessageManger::SendMessage(SGMEvent::AutoSpinGroupStart);
+    if (GameMainState == SGMState::ReadingSpin) Spin(std::move(input));
+  }
+
+  /// 0 without a list.
+  std::int64_t LineBetCount() const {
+    return LineBetList && LineBetIndex >= 0 && LineBetIndex < std::ssize(*LineBetList) ? (*LineBetList)[LineBetIndex]
+                                                                                       : 0;
+  }
+
+  std::unique_ptr<ISlotsMachine<RI>> Machine;
+  /// Smallest first; none when the machine has no "BetList".
+  std::optional<std::vector<std::int64_t>> LineBetList;
+  int LineBetIndex = 0;
+  /// What the screen shows as won; the game keeps it.
+  std::int64_t TotalWinCount = 0;
+  SlotSpinType SpinType = SlotSpinType::User;
+  int FreeSpinCount = 0;
+  int AutoSpinCount = 0;
+  SGMState GameMainState = SGMState::StartInit;
+  SpinInputPtr LastSpinInput;
+  std::string MachineId;
+  /// The last spin's.
+  SpinResultPtr<RI> SpinResult;
+
+ protected:
+  void OnCreate() override { instance_ = dynamic_cast<GM*>(this); }
+
+  /// Waits for the reels, then announces the end and runs the spin's tasks.
+  virtual Routine SpinCorutine() {
+    const SpinResultPtr<RI> result = SpinResult;
+    co_await SpinReels(result);
+    OnSpinFinish(result);
+    AddSpinFinishTask(result);
+    PCF::ExeTask(SGMTask::UserSpinFnish);
+  }
+  /// Shows the reels stopping on the result; the base ends at once.
+  virtual Routine SpinReels(SpinResultPtr<RI>) { co_return; }
+
+ private:
+  static inline Handle<GM> instance_;
+};
+
+}  // namespace tindlewick
