@@ -1,10 +1,14 @@
 #include "slots/SlotsComponents.h"
 
 #include "engine/templates/Register.h"
+#include "slots/lobby/SlotsLevelMapUICtrl.h"
+#include "slots/lobby/SlotsTopBarUI.h"
 #include "slots/spinners/SlotsDropSpinner.h"
 
 namespace tindlewick {
 
-void RegisterSlotsComponents() { RegisterComponents<SlotReelSpinner, SlotsDropSpinner, Spinner>(); }
+void RegisterSlotsComponents() {
+  RegisterComponents<SlotReelSpinner, SlotsDropSpinner, Spinner, SlotsTopBarUI, SlotsLevelMapUICtrl>();
+}
 
 }  // namespace tindlewick

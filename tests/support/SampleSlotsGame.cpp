@@ -27,6 +27,8 @@ void SampleSlotsGame::CreateMachine() {
   machine->Engine()->AddMatcher(std::make_shared<ItemsMatcher<ReelItem>>(
       "Scatters", 0, std::vector{scatter},
       [](const ItemsMatcher<ReelItem>& found) { return found.MatcheHit.size() >= kScattersForFree; }));
+  // A fresh machine's cells have no symbols yet: it shows an outcome that nobody played.
+  machine->Engine()->Spin(std::make_shared<SpinInput>(SlotSpinType::Other, 0));
   Machine = std::move(machine);
 }
 
@@ -132,7 +134,8 @@ void SampleSlotsScreen::OnStart() {
   ui_->InitUI();
   ui_->AddInitSpinner(Reels);
   ui_->InitReelSpinners();
-  ui_->InitWinLineEffects(LineTemplate, Lines, kLineOffset);
+  // The lines run through the cells where the layout puts them, which it does as the frame is drawn.
+  SchudleManger::I().NextFrame({this, [this] { ui_->InitWinLineEffects(LineTemplate, Lines, kLineOffset); }});
   ui_->InitTopbar();
   ui_->UpdateUIText();
   ui_->UpdateBetButtonState();
