@@ -1,6 +1,7 @@
 #include "slots/SlotsComponents.h"
 
 #include "engine/templates/Register.h"
+#include "slots/grid/DragFixCountGrid.h"
 #include "slots/lobby/SlotsLevelMapUICtrl.h"
 #include "slots/lobby/SlotsTopBarUI.h"
 #include "slots/spinners/SlotsDropSpinner.h"
@@ -8,7 +9,8 @@
 namespace tindlewick {
 
 void RegisterSlotsComponents() {
-  RegisterComponents<SlotReelSpinner, SlotsDropSpinner, Spinner, SlotsTopBarUI, SlotsLevelMapUICtrl>();
+  RegisterComponents<SlotReelSpinner, SlotsDropSpinner, Spinner, SlotsTopBarUI, SlotsLevelMapUICtrl,
+                     DragFixCountGrid>();
 }
 
 }  // namespace tindlewick
