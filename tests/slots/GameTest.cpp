@@ -14,15 +14,31 @@ namespace {
 using testing::ElementsAre;
 
 const GameAsset kScreen{"Slots/Prefab/GameMain/LuckySlots", "LuckySlots"};
+const GameAsset kDrops{"Slots/Prefab/GameMain/LuckyDrops", "LuckyDrops"};
 
-/// The sample machine on the screen, with `coins` to play with.
+/// The spins that the screen was told of.
+struct SpinLog : Trackable {
+  static HandlerTable<SpinLog> Handlers() { return {{&SpinLog::OnFinish, SGMEvent::SpinFinish}}; }
+  void OnFinish(const SpinResultPtr<ReelItem>& result) { finished.push_back(result); }
+  std::int64_t Won(std::int64_t lineBet) const {
+    std::int64_t won = 0;
+    for (const auto& result : finished) won += std::llround(result->PayOutSum) * lineBet;
+    return won;
+  }
+  std::vector<SpinResultPtr<ReelItem>> finished;
+};
+
+/// The sample machine on the screen.
 class Slots : public testing::Test {
  protected:
-  explicit Slots(std::int64_t coins = 100'000) {
+  Slots() {
     PanelGame(app).ReachLobby();
     SampleSlots::Use();
-    PlayerGD::w().CoinCount = coins;
-    UIManager::I().OpenUI(kScreen);
+    PlayerGD::w().CoinCount = 100'000;
+    MessageManger::I().AddEvent(&spins);
+  }
+  void Open(const GameAsset& screen = kScreen) {
+    UIManager::I().OpenUI(screen);
     app.Step(2);
   }
 
@@ -32,7 +48,7 @@ class Slots : public testing::Test {
     return Game().GameMainState == SGMState::ReadingSpin && Game().SpinType == SlotSpinType::User;
   }
   void SpinAndWait() {
-    app.Tap("LuckySlots/Spin");
+    app.Tap("Controls/Spin");
     app.WaitUntil([&] { return IsReady(); });
     // The bus brings the screen one event a frame.
     app.Step(kEventsOfASpin);
@@ -65,9 +81,11 @@ class Slots : public testing::Test {
   static std::string LastPiece(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
   Driver app{PanelGame::Regular()};
+  SpinLog spins;
 };
 
 TEST_F(Slots, StopOnTheEngineResultAndPayItsLines) {
+  Open();
   for (int spin = 0; spin < 12; ++spin) {
     const std::int64_t before = PlayerGD::r().CoinCount;
     const std::int64_t bet = Game().GetTotalBetCount();
@@ -88,6 +106,94 @@ TEST_F(Slots, StopOnTheEngineResultAndPayItsLines) {
     EXPECT_EQ(PlayerGD::r().CoinCount, before - bet + Game().TotalWinCount);
     EXPECT_EQ(Game().TotalWinCount, std::llround(Game().SpinResult->PayOutSum) * Game().LineBetCount());
   }
+}
+
+TEST_F(Slots, DropTheirTilesOntoTheResult) {
+  Open(kDrops);
+  ASSERT_NE(dynamic_cast<SlotsDropSpinner*>(Ui().ReelSpinners[0].Get()), nullptr);
+  for (int spin = 0; spin < 4; ++spin) {
+    SpinAndWait();
+    ASSERT_TRUE(ShowsTheResult()) << "spin " << spin;
+  }
+}
+
+TEST_F(Slots, PlayAnAutomaticGroupToItsEnd) {
+  Open();
+  const std::int64_t before = PlayerGD::r().CoinCount;
+  const std::int64_t bet = Game().GetTotalBetCount();
+  app.Tap("Controls/Auto");
+  app.Step();
+  EXPECT_FALSE(app.CanTap("Controls/Spin"));
+  EXPECT_TRUE(app.CanTap("Controls/StopAuto"));
+  app.WaitUntil([&] { return spins.finished.size() == 10 && IsReady(); }, 60);
+  app.Wait(2);
+  EXPECT_EQ(spins.finished.size(), 10u);
+  EXPECT_EQ(PlayerGD::r().CoinCount, before - 10 * bet + spins.Won(Game().LineBetCount()));
+}
+
+TEST_F(Slots, StopAnAutomaticGroupAtOnce) {
+  Open();
+  app.Tap("Controls/Auto");
+  app.Wait(0.2);
+  app.Tap("Controls/StopAuto");
+  app.WaitUntil([&] { return IsReady(); });
+  app.Wait(2);
+  EXPECT_EQ(spins.finished.size(), 1u);
+}
+
+TEST_F(Slots, GiveFreeSpinsForThreeScatters) {
+  Open();
+  ISlotsEngine<ReelItem>& engine = *Game().Machine->Engine();
+  const Symbol<ReelItem> scatter = Game().Machine->GetReelItem("Scatter");
+  for (int reel = 0; reel < 3; ++reel) engine.GetItem(reel, 1)->SetId(scatter);
+  engine.SetLockMap(true, {{0, 1}, {1, 1}, {2, 1}});
+  const std::int64_t before = PlayerGD::r().CoinCount;
+  app.Tap("Controls/Spin");
+  engine.SetLockMap(false, {});
+  app.WaitUntil([&] { return Game().SpinType == SlotSpinType::Free; });
+  EXPECT_EQ(engine.Reels()[0]->NowSpinGroup, "Free");
+  app.WaitUntil([&] { return IsReady(); }, 120);
+  app.Wait(2);
+
+  EXPECT_GE(spins.finished.size(), 1u + SampleSlotsGame::kFreeSpins);
+  EXPECT_EQ(engine.Reels()[0]->NowSpinGroup, "Normal");
+  EXPECT_EQ(PlayerGD::r().CoinCount, before - Game().GetTotalBetCount() + spins.Won(Game().LineBetCount()))
+      << "the free spins cost nothing";
+}
+
+TEST_F(Slots, OfferOnlyTheBetsThatCanBeMade) {
+  PlayerGD::w().CoinCount = 4500;
+  Open();
+  EXPECT_EQ(Game().LineBetCount(), 5) << "a hundredth of the coins over nine lines";
+  const int last = static_cast<int>(Game().LineBetList->size()) - 1;
+  const auto enabled = [&] {
+    return std::vector{Ui().BetReduceButton->interactable, Ui().BetAddButton->interactable,
+                       Ui().MaxBetButton->interactable};
+  };
+  app.Tap("Controls/MaxBet");
+  app.Step(2);
+  EXPECT_EQ(Game().LineBetIndex, last);
+  EXPECT_THAT(enabled(), ElementsAre(true, false, false));
+  EXPECT_EQ(app.TextOf("Controls/LineBet/Value"), "100");
+  EXPECT_EQ(app.TextOf("Controls/TotalBet/Value"), "900");
+
+  Ui().DoMaxBet();
+  Ui().DoAddBetAdd();
+  EXPECT_EQ(Game().LineBetIndex, last);
+  while (Game().LineBetIndex > 0) app.Tap("Controls/LineBet/Reduce");
+  app.Step(2);
+  EXPECT_THAT(enabled(), ElementsAre(false, true, true));
+  EXPECT_EQ(app.TextOf("Controls/TotalBet/Value"), "9");
+}
+
+TEST_F(Slots, SendThePlayerToTheShopWhenCoinsRunShort) {
+  PlayerGD::w().CoinCount = 5;
+  Open();
+  const auto before = Game().SpinResult;
+  app.Tap("Controls/Spin");
+  app.WaitFor("GameChargeUI");
+  EXPECT_EQ(Game().SpinResult, before);
+  EXPECT_EQ(PlayerGD::r().CoinCount, 5);
 }
 
 }  // namespace

@@ -132,6 +132,8 @@ void SampleSlotsScreen::OnStart() {
     };
   });
   ui_->InitUI();
+  for (Node* reel : Reels->Children())
+    dropReels ? void(reel->Add<SlotsDropSpinner>()) : void(reel->Add<SlotReelSpinner>());
   ui_->AddInitSpinner(Reels);
   ui_->InitReelSpinners();
   // The lines run through the cells where the layout puts them, which it does as the frame is drawn.

@@ -50,6 +50,8 @@ class SampleSlotsScreen : public Component {
   static std::string SymbolSprite(const ReelItem* item);
 
   Handle<Node> Reels, CellTemplate, LineTemplate, Lines;
+  /// Tiles that fall, in place of reels that scroll.
+  bool dropReels = false;
   Handle<Text> LineBet, TotalBet, TotalWin, SpinsLeft;
   Handle<Button> BetAdd, BetReduce, MaxBet, SpinButton, AutoButton, StopAuto;
 
@@ -65,8 +67,8 @@ class SampleSlotsScreen : public Component {
   std::unique_ptr<SampleSlotsUI> ui_;
   Handle<SampleSlotsGame> game_;
 
-  TEMPLATE_FIELDS(SampleSlotsScreen, Component, Reels, CellTemplate, LineTemplate, Lines, LineBet, TotalBet, TotalWin,
-                  SpinsLeft, BetAdd, BetReduce, MaxBet, SpinButton, AutoButton, StopAuto)
+  TEMPLATE_FIELDS(SampleSlotsScreen, Component, Reels, dropReels, CellTemplate, LineTemplate, Lines, LineBet, TotalBet,
+                  TotalWin, SpinsLeft, BetAdd, BetReduce, MaxBet, SpinButton, AutoButton, StopAuto)
 };
 
 }  // namespace tindlewick
