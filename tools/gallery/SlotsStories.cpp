@@ -1,6 +1,7 @@
 #include "Story.h"
 #include "data/player/PlayerGD.h"
 #include "framework/screens/UIManager.h"
+#include "slots/grid/DragFixCountGrid.h"
 #include "slots/lobby/SlotsDefine.h"
 #include "support/PanelGame.h"
 #include "support/SampleSlots.h"
@@ -11,6 +12,8 @@ namespace tindlewick {
 namespace {
 
 const GameAsset kLucky{"Slots/Prefab/GameMain/LuckySlots", "LuckySlots"};
+constexpr int kGridSide = 300;
+const GameAsset kDrops{"Slots/Prefab/GameMain/LuckyDrops", "LuckyDrops"};
 
 /// Nine machines: a full page and one more.
 WorkbookWriter Levels() {
@@ -54,6 +57,47 @@ const Story kSlots("slots", [](Shoot& shoot) {
   app.Tap("LuckySlots/Auto");
   app.Wait(0.3);
   shoot.Take("slots-auto");
+});
+
+const Story kDropsAndFree("slots-drops", [](Shoot& shoot) {
+  Driver& app = StartAtSlots(shoot);
+  UIManager::I().OpenUI(kDrops);
+  app.Wait(0.5);
+  ISlotsEngine<ReelItem>& engine = *SampleSlotsGame::I()->Machine->Engine();
+  const Symbol<ReelItem> scatter = SampleSlotsGame::I()->Machine->GetReelItem("Scatter");
+  for (int reel = 1; reel < 4; ++reel) engine.GetItem(reel, reel - 1)->SetId(scatter);
+  engine.SetLockMap(true, {{1, 0}, {2, 1}, {3, 2}});
+  app.Tap("LuckyDrops/Spin");
+  engine.SetLockMap(false, {});
+  app.Wait(0.45);
+  shoot.Take("slots-drops-falling");
+  app.WaitUntil([] { return SampleSlotsGame::I()->SpinType == SlotSpinType::Free; });
+  app.Wait(0.3);
+  shoot.Take("slots-free-spins");
+});
+
+const Story kGrid("slots-grid", [](Shoot& shoot) {
+  Driver& app = shoot.Start();
+  Node* const view = app.Show(R"(<node size="900 560"><Image raycastTarget="true" color="#050b2b"/><DragFixCountGrid/>
+                                   <RectMask/></node>)");
+  Node* const cell = app.Show(R"(<node size="110 80" active="false"><Image sprite="UI/Rounded" color="#3a4f9c"/>
+                                   <node name="Label" anchor="fill" margin="10 8"><Text color="#ffe99a" bestFit="true"/>
+                                   </node></node>)");
+  app.Step();
+  auto* const grid = view->Get<DragFixCountGrid>();
+  grid->onGridNodeUpdateDataIndex = [](ColorGridNode& node) {
+    const int column = node.dataIndex % kGridSide, row = node.dataIndex / kGridSide;
+    node.SetColor((column / 4 + row / 4) % 2 ? Color{0.23f, 0.31f, 0.61f, 1} : Color{0.11f, 0.16f, 0.40f, 1});
+  };
+  grid->onGridNodeCreate = grid->onGridNodeUpdateDataIndex;
+  grid->CreateGrid(cell, kGridSide, kGridSide, 110, 80, 0, Vec3(-395, 240, 0));
+  grid->onGridDrag = [grid](Vec3 step) { grid->grid->MoveGird(step); };
+  for (int drag = 0; drag < 14; ++drag) app.Drag(MiddleOf(view) + Vec2(200, -150), MiddleOf(view) - Vec2(200, -150), 8);
+  app.Drag(MiddleOf(view), MiddleOf(view) + Vec2(37, 23), 4);
+  shoot.Take("slots-grid");
+  grid->DoScale(1.4f);
+  app.Step();
+  shoot.Take("slots-grid-scaled");
 });
 
 const Story kSlotsMap("slots-level-map", [](Shoot& shoot) {
