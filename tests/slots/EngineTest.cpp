@@ -45,7 +45,9 @@ TEST(ReelItems, MatchAsTheirMasksSay) {
   for (const Case& test : cases) {
     const std::string names = test.first->GetStringKey() + " and " + (test.second ? test.second->GetStringKey() : "");
     EXPECT_EQ(test.first->Matches(test.second.get()), test.matches) << names;
-    if (test.second) EXPECT_EQ(test.second->Matches(test.first.get()), test.matches) << names;
+    if (test.second) {
+      EXPECT_EQ(test.second->Matches(test.first.get()), test.matches) << names;
+    }
   }
   EXPECT_EQ(CustomReelItem<int>(4).GetStringKey(), "4");
   EXPECT_EQ(TypeOf(nullptr), ReelItemType::None);

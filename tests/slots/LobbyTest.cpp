@@ -89,9 +89,10 @@ TEST_F(SlotsLobby, StartsOnTheStoredPageWithinItsOwn) {
   EXPECT_EQ(app.Find("Viewport/LevelContaner")->anchoredPosition.x, -2200);
 }
 
-TEST_F(SlotsLobby, TakesAStoredPageBeyondItsOwnAsTheFirst) {
+TEST_F(SlotsLobby, TakesAStoredPageBeyondItsOwnAsTheLast) {
   Open(9, 7);
-  EXPECT_EQ(map->NowPage(), 1);
+  EXPECT_EQ(map->NowPage(), 2);
+  EXPECT_EQ(app.Find("Viewport/LevelContaner")->anchoredPosition.x, -1100);
 }
 
 TEST_F(SlotsLobby, OpensAMachineAndGivesTheMultiHandEntryBackWhenItCloses) {

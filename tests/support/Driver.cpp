@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "framework/Util.h"
 #include "helpers/RandomHelper.h"
+#include "support/SampleSlots.h"
 
 namespace tindlewick {
 namespace {
@@ -37,6 +38,8 @@ Driver::Driver(const DriverOptions& options)
                                     .screenSize = options.screenSize,
                                     .headless = !options.hasWindow};
   Engine& engine = app_.emplace(AppOptions{engineOptions, {}, options.settings}).engine;
+  // The test resources hold the sample slot machine's screens.
+  SampleSlots::RegisterComponents();
   engine.targetFrameRate = kFrameRate;
   engine.Audio().onPlay.Add(this, [this](const std::string& name, float, bool) { sounds.push_back(name); });
   engine.GetDesktop().simulatedNetwork = Reachability::LocalArea;

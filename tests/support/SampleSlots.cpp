@@ -33,8 +33,9 @@ WorkbookWriter Workbook() {
       .Rows<ReelItemsConfig>({{1, "Normal", 5, std::vector(5, normal)}, {2, "Free", 5, std::vector(5, free)}});
 }
 
+void RegisterComponents() { tindlewick::RegisterComponents<SampleSlotsScreen>(); }
+
 void Use(std::map<std::string, WorkbookWriter> more) {
-  RegisterComponents<SampleSlotsScreen>();
   more.emplace("SlotLevelConfig_" + kMachineId, Workbook());
   UseWorkbooks(std::move(more));
 }

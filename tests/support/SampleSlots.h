@@ -10,7 +10,10 @@ inline const std::string kMachineId = "Lucky";
 /// Five reels of three rows, seven symbols, nine lines, and the spin groups "Normal" and "Free".
 WorkbookWriter Workbook();
 
-/// Gives the table reader the sample workbook, beside `more`, and lets templates use the sample's components.
+/// Gives the table reader the sample workbook, beside `more`.
 void Use(std::map<std::string, WorkbookWriter> more = {});
+
+/// Lets templates use the sample's screen.
+void RegisterComponents();
 
 }  // namespace tindlewick::SampleSlots

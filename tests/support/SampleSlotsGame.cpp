@@ -32,9 +32,7 @@ void SampleSlotsGame::CreateMachine() {
   Machine = std::move(machine);
 }
 
-void SampleSlotsGame::SpinOnce() {
-  Spin(std::make_shared<SpinInput>(SpinType == SlotSpinType::User ? SlotSpinType::User : SpinType, GetTotalBetCount()));
-}
+void SampleSlotsGame::SpinOnce() { Spin(std::make_shared<SpinInput>(SpinType, GetTotalBetCount())); }
 
 bool SampleSlotsGame::CheckCanSpin(const ISpinInput& input) {
   if (input.SpinType() == SlotSpinType::Free) return true;

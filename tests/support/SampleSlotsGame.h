@@ -21,7 +21,7 @@ class SampleSlotsGame : public SlotsGameMain<SampleSlotsGame, ReelItem> {
 
   /// A spin at the current bet, of the current kind.
   void SpinOnce();
-  /// Every reel drops instead of scrolling when the screen's spinners drop.
+  /// The screen's reels, which each spin sets going and stops.
   std::vector<Handle<SlotReelSpinner>> reels;
 
  protected:

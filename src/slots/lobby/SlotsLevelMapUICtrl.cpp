@@ -6,7 +6,6 @@
 #include "framework/extensions/EngineExtention.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/screens/UIManager.h"
-#include "frontend/common/StoredChoices.h"
 #include "services/common/PCF.h"
 #include "slots/lobby/SlotsDefine.h"
 #include "tables/TableDataMannager.h"
@@ -45,7 +44,8 @@ void SlotsLevelMapUICtrl::OnStart() {
   levelConfigs = rows ? *rows : std::vector<SlotsLevelConfig>();
   maxPage = std::max(1, static_cast<int>((levelConfigs.size() + kPageItemCount - 1) / kPageItemCount));
   IntiUI();
-  nowPage = StoredChoices::LevelMapPage(maxPage);
+  // The poker level map shares the stored page, and may have more pages.
+  nowPage = std::clamp(PlayerGOD::r().LevelMapLastPage, 1, maxPage);
   JumpToPage(nowPage, false);
   UpdatePageButton();
   if (auto* swipes = GetNode()->Get<GustureCapture>()) swipes->onGustureEnd.Add(this, &SlotsLevelMapUICtrl::OnGusture);
