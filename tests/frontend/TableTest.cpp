@@ -294,10 +294,15 @@ TEST(Table, StoredChoicesOutOfRangeFallBackToTheirDefaults) {
 
 TEST(TableThreaded, TheTrainerPraisesAHeldWinAndCorrectsADiscardedOne) {
   AtTable at(1, 0, [] { PlayerGOD::w().IsActiveTrainer = true; });
+  // Each deal waits for its trainer, so that a slow build never has a backlog of answers on the bus at the draw.
   const auto dealTwoPair = [&] {
-    for (at.game.Deal(); at.game.PayOnShow() != 2; at.game.Deal()) at.game.Draw();
-    EXPECT_FALSE(at.app.Sees("TrainerPart"));
-    ThreadHelper::JoinAll();
+    for (;;) {
+      at.game.Deal();
+      EXPECT_FALSE(at.app.Sees("TrainerPart"));
+      ThreadHelper::JoinAll();
+      if (at.game.PayOnShow() == 2) return;
+      at.game.Draw();
+    }
   };
   dealTwoPair();
   at.game.HoldPairs();
