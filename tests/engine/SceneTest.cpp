@@ -199,6 +199,8 @@ TEST(Routine, EndsSilentlyWithItsHostAsDoTweensAndRequests) {
   hidden->GetNode()->SetActive(false);
   hidden->GetNode()->SetActive(true);
 
+  // The answer may come only once the host is gone, or a busy machine lets the routine see it first.
+  app.Step();
   server.Release();
   app.Wait(1);
   EXPECT_FALSE(finished);
