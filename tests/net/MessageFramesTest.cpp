@@ -32,11 +32,11 @@ TEST(MessageFrames, PackWritesTheFieldsInTheirOrder) {
 
 TEST(MessageFrames, BodiesAboveOneKilobyteTravelCompressed) {
   MsgPackerBase packer;
-  const Wire::Message plain = Wire::Read(Wire::Transport(packer.Pack(MsgBase(3, 7, 0, Bytes(1024, 'a'))))).at(0);
+  const Wire::Message plain = Wire::Read(Wire::Wrap(packer.Pack(MsgBase(3, 7, 0, Bytes(1024, 'a'))))).at(0);
   EXPECT_EQ(plain.flags, 0);
   EXPECT_EQ(plain.body, Bytes(1024, 'a'));
 
-  const Wire::Message packed = Wire::Read(Wire::Transport(packer.Pack(MsgBase(3, 7, 0, Bytes(1025, 'a'))))).at(0);
+  const Wire::Message packed = Wire::Read(Wire::Wrap(packer.Pack(MsgBase(3, 7, 0, Bytes(1025, 'a'))))).at(0);
   EXPECT_EQ(packed.flags, 0x80);
   EXPECT_LT(packed.body.size(), 100u);
   EXPECT_EQ(CompressHelper::DeCompressBytes(packed.body), Bytes(1025, 'a'));
@@ -68,7 +68,7 @@ TEST(MessageFrames, AStreamCutAnywhereGivesTheSameFrames) {
                                      Wire::Frame({.code = 3, .body = Noise(300)})};
   Bytes stream;
   for (const Bytes& frame : frames) {
-    const Bytes piece = Wire::Transport(frame);
+    const Bytes piece = Wire::Wrap(frame);
     stream.insert(stream.end(), piece.begin(), piece.end());
   }
   for (std::size_t first = 0; first <= stream.size(); ++first) {
@@ -85,7 +85,7 @@ TEST(MessageFrames, AStreamCutAnywhereGivesTheSameFrames) {
 
 TEST(MessageFrames, APartOfALengthWaitsForTheRest) {
   FrameReassembler reassembler;
-  const Bytes stream = Wire::Transport(Wire::Frame({.code = 4, .body = Of("x")}));
+  const Bytes stream = Wire::Transport({.code = 4, .body = Of("x")});
   EXPECT_THAT(reassembler.OnReceive(ByteSpan(stream).first(1)), testing::IsEmpty());
   EXPECT_EQ(reassembler.Waiting(), 1u);
   EXPECT_THAT(reassembler.OnReceive(ByteSpan(stream).subspan(1)), testing::SizeIs(1));

@@ -46,14 +46,14 @@ inline Bytes Frame(const Message& message) {
 }
 
 /// N and the frame, as the stream carries it.
-inline Bytes Transport(const Bytes& frame) {
+inline Bytes Wrap(const Bytes& frame) {
   Bytes out;
   Put(out, frame.size(), 2);
   out.insert(out.end(), frame.begin(), frame.end());
   return out;
 }
 
-inline Bytes Transport(const Message& message) { return Transport(Frame(message)); }
+inline Bytes Transport(const Message& message) { return Wrap(Frame(message)); }
 
 inline std::uint64_t Get(const Bytes& in, std::size_t at, int size) {
   if (at + static_cast<std::size_t>(size) > in.size()) throw std::out_of_range("the stream ends inside a number");
