@@ -8,6 +8,7 @@
 #include "framework/definitions/AppConst.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "helpers/TimeHelper.h"
+#include "helpers/bytes/CompressHelper.h"
 #include "net/socket/HeartBet.h"
 #include "net/socket/NetProtocol.h"
 #include "net/socket/NetworkManager.h"
@@ -216,8 +217,13 @@ TEST_F(SocketThreaded, WritesFromTwoThreadsLeaveWholeAndInOrder) {
   int nextNews = 0;
   int nextData = 0;
   for (const Wire::Message& message : sent) {
-    if (message.code == kData) EXPECT_EQ(message.Text(), "b" + std::to_string(nextData++));
-    if (message.code == kNews) ++nextNews;
+    if (message.code == kData) {
+      EXPECT_EQ(message.Text(), "b" + std::to_string(nextData++));
+    } else {
+      const Bytes body = message.flags ? CompressHelper::DeCompressBytes(message.body) : message.body;
+      EXPECT_EQ(std::string(AsText(body)), std::string(nextNews * 20, 'a') + std::to_string(nextNews));
+      ++nextNews;
+    }
   }
   EXPECT_EQ(nextNews, kEach);
   EXPECT_EQ(nextData, kEach);
