@@ -48,9 +48,9 @@ struct AccountNews {
   std::vector<std::string> seen;
 };
 
-class Account : public testing::Test {
+class ServerAccount : public testing::Test {
  protected:
-  Account() {
+  ServerAccount() {
     AccountDataManager::Init("gust");
     SDKManager::I().Init();
     AppConst::WebServerIp = AppConst::ResServerIp = "127.0.0.1";
@@ -58,7 +58,7 @@ class Account : public testing::Test {
     MessageManger::I().AddEvent(&news);
     LoginManager::I().showLoading = [this](bool isShow) { spinner.push_back(isShow); };
   }
-  ~Account() override { MessageManger::I().RemoveEvent(&news); }
+  ~ServerAccount() override { MessageManger::I().RemoveEvent(&news); }
 
   /// Until every request, and all that follows from it, has been answered.
   void Settle() {
@@ -92,7 +92,7 @@ class Account : public testing::Test {
   LoginManager& login = LoginManager::I();
 };
 
-TEST_F(Account, TheNewerSideReplacesTheOlder) {
+TEST_F(ServerAccount, TheNewerSideReplacesTheOlder) {
   struct Case {
     std::int64_t local;
     Reply versionReply;
@@ -152,16 +152,16 @@ TEST_F(Account, TheNewerSideReplacesTheOlder) {
   }
 }
 
-TEST_F(Account, AGuestIsNotSynced) {
+TEST_F(ServerAccount, AGuestIsNotSynced) {
   login.CheckSyncData();
   EXPECT_TRUE(login.StartCheckSyncFinish);
   Settle();
   EXPECT_TRUE(server.Requests().empty());
 }
 
-class Connect : public Account {
+class SocialConnect : public ServerAccount {
  protected:
-  Connect() {
+  SocialConnect() {
     network.picture = std::make_shared<Texture>(Picture::Filled(8, 8, {10, 200, 10, 255}));
     server.On("/uploadpic", {.body = "0123abcd"});
     server.On("/Player/Register", {.body = R"({"SC":1,"A":"g77","B":"invite","C":"friend"})"});
@@ -183,7 +183,7 @@ class Connect : public Account {
   ScriptedSocialNetwork& network = ScriptedSocialNetwork::PlugIn();
 };
 
-TEST_F(Connect, TheWholeChainConnectsTheAccountAndSyncs) {
+TEST_F(SocialConnect, TheWholeChainConnectsTheAccountAndSyncs) {
   EXPECT_THAT(Run(), ElementsAre("ok "));
   EXPECT_THAT(Paths(), ElementsAre("/uploadpic", "/Player/Register", "/Player/ConnectFacebook",
                                    "/Player/GetServerPlayerDataVersion"));
@@ -204,7 +204,7 @@ TEST_F(Connect, TheWholeChainConnectsTheAccountAndSyncs) {
   EXPECT_THAT(spinner, ElementsAre(true, false));
 }
 
-TEST_F(Connect, APictureThatIsNotKeptStillConnectsWithTheBuiltInOne) {
+TEST_F(SocialConnect, APictureThatIsNotKeptStillConnectsWithTheBuiltInOne) {
   for (const Reply& reply : {Reply{.status = 500}, Reply{.body = "../../gameData"}, Reply{.body = ""}}) {
     server.On("/uploadpic", reply);
     PlayerData::w().GameId = "g77";
@@ -221,7 +221,7 @@ TEST_F(Connect, APictureThatIsNotKeptStillConnectsWithTheBuiltInOne) {
   EXPECT_FALSE(fs::exists(fs::path(ProjectDefine::HeadPicLocalCacheDir()) / "../../gameData.jpg"));
 }
 
-TEST_F(Connect, EveryFailureAnswersOnceAndHidesTheSpinner) {
+TEST_F(SocialConnect, EveryFailureAnswersOnceAndHidesTheSpinner) {
   network.loginCode = 0;
   EXPECT_THAT(Run(), ElementsAre("failed Connect facebook error!"));
   network.loginCode = 1;
@@ -242,7 +242,7 @@ TEST_F(Connect, EveryFailureAnswersOnceAndHidesTheSpinner) {
   EXPECT_EQ(PlayerData::r().UserType, PlayerData::kGuest);
 }
 
-TEST_F(Connect, LogoutRegistersANewGuest) {
+TEST_F(SocialConnect, LogoutRegistersANewGuest) {
   server.On("/Player/ChangeBaseInfo", {.body = R"({"SC":1})"});
   BecomeSocialUser(4);
   std::optional<bool> answer;
@@ -257,7 +257,7 @@ TEST_F(Connect, LogoutRegistersANewGuest) {
   EXPECT_THAT(news.seen, ElementsAre("logout"));
 }
 
-TEST_F(Account, BaseInfoAsksOnceForTheIdsOfAFewFrames) {
+TEST_F(ServerAccount, BaseInfoAsksOnceForTheIdsOfAFewFrames) {
   server.On("/Player/GetPlayersBaseInfo",
             {.body = R"({"SC":1,"A":[{"UniqueId":"u","GameId":"X","Name":"Xan","HeadPic":"02","Level":4,"UserType":1},)"
                      R"({"UniqueId":"v","GameId":"Y","Name":"Yul","HeadPic":"03","Level":2,"UserType":1}]})"});
@@ -285,7 +285,7 @@ TEST_F(Account, BaseInfoAsksOnceForTheIdsOfAFewFrames) {
   EXPECT_EQ(registered, true);
 }
 
-TEST_F(Account, TheGuestCopyMovesOnlyBetweenPlainDistinctIds) {
+TEST_F(ServerAccount, TheGuestCopyMovesOnlyBetweenPlainDistinctIds) {
   const std::string device = SDKManager::I().GetMacAddr();
   ASSERT_FALSE(device.empty());
   const fs::path accounts = AccountDataManager::accountDataDir();
@@ -309,7 +309,7 @@ TEST_F(Account, TheGuestCopyMovesOnlyBetweenPlainDistinctIds) {
   EXPECT_EQ(SafeFile::Read(accounts / "keep" / "mine"), "guest");
 }
 
-class SocketLoginThreaded : public Account {
+class SocketLoginThreaded : public ServerAccount {
  protected:
   SocketLoginThreaded() {
     AppConst::ServerIp = "127.0.0.1";
