@@ -11,8 +11,10 @@
 #include "helpers/bytes/CompressHelper.h"
 #include "net/socket/HeartBet.h"
 #include "net/socket/NetProtocol.h"
+#include "net/socket/NetSyncFunction.h"
 #include "net/socket/NetworkManager.h"
 #include "net/socket/ServerTime.h"
+#include "net/socket/SocketClient.h"
 #include "support/Driver.h"
 #include "support/LoopbackSocketServer.h"
 #include "support/WireFrames.h"
@@ -259,6 +261,40 @@ TEST_F(SocketThreaded, AQuitWhileConnectedJoinsEveryThread) {
   app.Quit();
   EXPECT_FALSE(HeartBet::I().IsRunning());
   EXPECT_FALSE(NetworkManager::Connected());
+}
+
+TEST_F(SocketThreaded, ABlockingWriteTellsWhetherTheFrameLeft) {
+  std::atomic<int> lastEvent = 0;
+  SocketClient client([&](int event, Bytes) { lastEvent = event; });
+  client.SendConnect("127.0.0.1", server.Port());
+  Until([&] { return lastEvent == NetWorkProtocal::Connect && server.HasClient(); });
+  EXPECT_TRUE(client.SendMessageSync(Wire::Frame({.code = kNews, .body = Wire::Text("sync")})));
+  EXPECT_EQ(ServerGets(1)[0].Text(), "sync");
+
+  server.Hangup();
+  Until([&] { return lastEvent == NetWorkProtocal::Disconnect; });
+  EXPECT_FALSE(client.SendMessageSync(Wire::Frame({.code = kNews})));
+}
+
+TEST_F(SocketThreaded, ASyncAsksAndTheReplyCarriesTheValue) {
+  Connect();
+  NetSyncFunction::Sync_C2S("coins", 42);
+  std::vector<std::string> answers;
+  const auto record = [&](bool ok, const int& value) {
+    answers.push_back((ok ? "ok " : "failed ") + std::to_string(value));
+  };
+  NetSyncFunction::Sync_S2C<int>("coins", record);
+  NetSyncFunction::Sync_S2C<int>("level", record);
+  const std::vector<Wire::Message> sent = ServerGets(3);
+  EXPECT_EQ(sent[0].code, 10);
+  EXPECT_EQ(sent[0].Text(), R"({"SC":"coins","SD":42})");
+  EXPECT_EQ(sent[1].code, 11);
+  EXPECT_EQ(sent[1].Text(), R"({"A":"coins"})");
+
+  server.Send(Wire::Transport({.code = 11, .msgId = sent[1].msgId, .body = Wire::Text(R"({"SC":1,"A":77})")}));
+  server.Send(Wire::Transport({.code = 11, .msgId = sent[2].msgId, .body = Wire::Text(R"({"SC":1,"A":"x"})")}));
+  Until([&] { return answers.size() == 2; });
+  EXPECT_THAT(answers, ElementsAre("ok 77", "failed 0"));
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ void Answer(const NetworkManager::ReplyCallback& callback, int id, const std::st
   FunHelper::SafeInvoke(callback, id, json, [](const std::exception& error) { Util::LogException(error); });
 }
 
-std::string Endpoint() { return fmt::format("ip:{0} port:{1}", AppConst::ServerIp, AppConst::ServerPort); }
+void LogEndpoint(std::string_view text) {
+  Util::Log(fmt::format(fmt::runtime(text), AppConst::ServerIp, AppConst::ServerPort));
+}
 
 }  // namespace
 
@@ -192,7 +194,7 @@ void NetworkManager::OnConnectionEvent(int event) {
       HeartBet::I().Start();
       MessageManger::SendMessage(ProjectMessage::OnNetConnectStateChange, true);
       FinishWaiters(true);
-      Util::Log("networkMessage ---->>> conect server sucess " + Endpoint());
+      LogEndpoint("networkMessage ---->>> conect server sucess ip:{0} port:{1}");
       return;
     case NetWorkProtocal::ConnectError:
       if (reconnectTime < reconnectMaxTimes && AutoConnectServer) {
@@ -202,13 +204,13 @@ void NetworkManager::OnConnectionEvent(int event) {
       reconnectTime = 0;
       MessageManger::SendMessage(ProjectMessage::OnConnectServerError, true);
       FinishWaiters(false);
-      Util::Log("networkMessage ---->>> conect server error " + Endpoint());
+      LogEndpoint("networkMessage ---->>> conect server error ip:{0} port:{1}");
       return;
     default:
       HeartBet::I().StopHeartBet();
       MessageManger::SendMessage(ProjectMessage::OnNetConnectStateChange, false);
-      Util::Log(event == NetWorkProtocal::Exception ? "networkMessage ---->>> receive exception " + Endpoint()
-                                                    : "networkMessage ---->>> disconect server " + Endpoint());
+      LogEndpoint(event == NetWorkProtocal::Exception ? "networkMessage ---->>> receive exception ip:{0} port:{1}"
+                                                      : "networkMessage ---->>> disconect server ip:{0} port:{1}");
   }
 }
 

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <boost/asio.hpp>
 #include <deque>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include "framework/Util.h"
@@ -21,6 +23,7 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   explicit Connection(Report reporter) : report(std::move(reporter)) {}
 
   void Start(const std::string& host, int port, std::chrono::milliseconds timeout) {
+    work.emplace(io.get_executor());
     connectTimer.expires_after(timeout);
     connectTimer.async_wait([self = shared_from_this()](error_code error) {
       if (!error) self->Abandon();
@@ -85,27 +88,37 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   void OnDisconnected(int event, const std::string& why) {
     if (!connected.exchange(false)) return;
     socket.close();
-    outbox.clear();
+    for (Outgoing& unsent : std::exchange(outbox, {})) Done(unsent, false);
     ByteWriter kind;
     kind.WriteShort(static_cast<std::uint16_t>(event));
     report(event, kind.ToBytes());
     Util::LogWarning("the connection ended: " + why);
   }
 
-  void Enqueue(Bytes packet) {
+  /// A packet waiting to be written, and who waits for it.
+  struct Outgoing {
+    Bytes bytes;
+    std::shared_ptr<std::promise<bool>> written;
+  };
+
+  static void Done(Outgoing& packet, bool ok) {
+    if (packet.written) packet.written->set_value(ok);
+  }
+
+  void Enqueue(Outgoing packet) {
+    if (!connected) return Done(packet, false);
     outbox.push_back(std::move(packet));
     if (outbox.size() == 1) WriteNext();
   }
 
   void WriteNext() {
-    asio::async_write(socket, asio::buffer(outbox.front()), [self = shared_from_this()](error_code error, std::size_t) {
-      if (error) {
-        Util::LogWarning("a write failed: " + error.message());
-        return;
-      }
-      self->outbox.pop_front();
-      if (!self->outbox.empty()) self->WriteNext();
-    });
+    asio::async_write(socket, asio::buffer(outbox.front().bytes),
+                      [self = shared_from_this()](error_code error, std::size_t) {
+                        if (error) return self->OnDisconnected(NetWorkProtocal::Exception, error.message());
+                        Done(self->outbox.front(), true);
+                        self->outbox.pop_front();
+                        if (!self->outbox.empty()) self->WriteNext();
+                      });
   }
 
   /// Lets the thread run out of work: every pending operation ends with an error.
@@ -115,6 +128,7 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
       self->connectTimer.cancel();
       self->OnDisconnected(NetWorkProtocal::Exception, "closed");
     });
+    work.reset();
     if (thread.joinable()) thread.join();
   }
 
@@ -125,9 +139,11 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   asio::steady_timer connectTimer{io};
   std::array<std::uint8_t, MAX_READ> byteBuffer{};
   FrameReassembler memStream;
-  std::deque<Bytes> outbox;
+  std::deque<Outgoing> outbox;
   bool closing = false;
   std::atomic<bool> connected = false;
+  /// Keeps the thread for as long as the connection is wanted, so that nothing posted to it is left undone.
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
   std::thread thread;
 };
 
@@ -142,18 +158,29 @@ void SocketClient::SendConnect(const std::string& host, int port) {
   connection_->Start(host, port, connectTimeout);
 }
 
-void SocketClient::SendMessage(ByteSpan frame) {
+void SocketClient::SendMessage(ByteSpan frame) { Write(frame, nullptr); }
+
+bool SocketClient::SendMessageSync(ByteSpan frame) {
+  const auto written = std::make_shared<std::promise<bool>>();
+  std::future<bool> result = written->get_future();
+  if (!Write(frame, written)) return false;
+  return result.get();
+}
+
+bool SocketClient::Write(ByteSpan frame, std::shared_ptr<std::promise<bool>> written) {
   const std::scoped_lock lock(lock_);
   if (!connection_ || !connection_->connected) {
     Util::LogWarning("client.connected----->>false");
-    return;
+    return false;
   }
   ByteWriter packet;
   packet.WriteShort(static_cast<std::uint16_t>(frame.size()));
   packet.WriteRaw(frame);
-  asio::post(connection_->io, [connection = connection_, bytes = packet.ToBytes()]() mutable {
-    if (connection->connected) connection->Enqueue(std::move(bytes));
+  asio::post(connection_->io, [connection = connection_,
+                               outgoing = Connection::Outgoing{packet.ToBytes(), std::move(written)}]() mutable {
+    connection->Enqueue(std::move(outgoing));
   });
+  return true;
 }
 
 void SocketClient::Close() {

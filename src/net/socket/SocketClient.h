@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +34,8 @@ class SocketClient {
   /// Puts the 16-bit length before the frame and writes it whole, after the frames sent before it. Without a
   /// connection the frame is dropped with a warning.
   void SendMessage(ByteSpan frame);
+  /// The same, but returns once the frame has been written, with whether it was.
+  bool SendMessageSync(ByteSpan frame);
   /// Ends the connection; a read that was under way reports Exception. Returns once the thread has ended.
   void Close();
   void OnRemove() { Close(); }
@@ -42,6 +45,9 @@ class SocketClient {
 
  private:
   struct Connection;
+
+  /// False, with a warning, when there is no connection to write to.
+  bool Write(ByteSpan frame, std::shared_ptr<std::promise<bool>> written);
 
   Report report_;
   mutable std::mutex lock_;

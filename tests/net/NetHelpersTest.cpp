@@ -1,0 +1,28 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "net/socket/NetWorkExtent.h"
+
+namespace tindlewick {
+namespace {
+
+TEST(NetHelpers, OnlyAReplyOfStateOneSucceeds) {
+  EXPECT_TRUE(NetWorkExtent::IsNetSucceed(R"({"SC":1,"A":2})"));
+  for (const char* failed : {"", R"({"SC":0})", R"({"SC":2})", "not json", "[1]"}) {
+    EXPECT_FALSE(NetWorkExtent::IsNetSucceed(failed)) << failed;
+  }
+}
+
+TEST(NetHelpers, HR_NATogglesTheFirstMatch) {
+  std::vector<int> list = {4, 5, 4};
+  NetWorkExtent::HR_NA(&list, 4);
+  EXPECT_THAT(list, testing::ElementsAre(5, 4));
+  NetWorkExtent::HR_NA(&list, 9);
+  EXPECT_THAT(list, testing::ElementsAre(5, 4, 9));
+  NetWorkExtent::HR_NA<int>(&list, 0, [](int index, const int&) { return index == 1; });
+  EXPECT_THAT(list, testing::ElementsAre(5, 9));
+  NetWorkExtent::HR_NA<int>(nullptr, 1);
+}
+
+}  // namespace
+}  // namespace tindlewick
