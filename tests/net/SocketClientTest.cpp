@@ -38,14 +38,20 @@ struct Listener {
         {&Listener::OnError, ProjectMessage::OnConnectServerError},
     };
   }
-  void OnText(int id, const std::string& text) { seen.push_back(std::to_string(id) + " " + text); }
-  void OnBytes(int id, const Bytes& data) {
-    seen.push_back(std::to_string(id) + " bytes " + std::to_string(data.size()));
+  void OnText(int id, const std::string& text) { Note(std::to_string(id) + " " + text); }
+  void OnBytes(int id, const Bytes& data) { Note(std::to_string(id) + " bytes " + std::to_string(data.size())); }
+  void OnState(bool connected) { Note(connected ? "connected" : "disconnected"); }
+  void OnError() { Note("connect error"); }
+
+  /// Everything that a test hears must come on the main thread.
+  void Note(std::string line) {
+    offMainThread += std::this_thread::get_id() != mainThread;
+    seen.push_back(std::move(line));
   }
-  void OnState(bool connected) { seen.push_back(connected ? "connected" : "disconnected"); }
-  void OnError() { seen.push_back("connect error"); }
 
   std::vector<std::string> seen;
+  std::thread::id mainThread = std::this_thread::get_id();
+  int offMainThread = 0;
 };
 
 class SocketThreaded : public testing::Test {
@@ -56,6 +62,8 @@ class SocketThreaded : public testing::Test {
     NetworkManager::I().AddEvent(&listener);
     MessageManger::I().AddEvent(&listener);
   }
+  void TearDown() override { EXPECT_EQ(listener.offMainThread, 0); }
+
   ~SocketThreaded() override {
     if (!Engine::IsRunning()) return;
     NetworkManager::I().RemoveEvent(&listener);
@@ -121,7 +129,10 @@ TEST_F(SocketThreaded, TextGoesOutAsTheWireTableSaysAndRepliesComeBack) {
 TEST_F(SocketThreaded, AReplyOrItsTimeOutAnswersOnce) {
   Connect();
   std::vector<std::string> answers;
-  const auto record = [&](int code, const std::string& json) { answers.push_back(std::to_string(code) + json); };
+  const auto record = [&](int code, const std::string& json) {
+    listener.Note("reply");
+    answers.push_back(std::to_string(code) + json);
+  };
   network.SendStringMessage(kNews, "question", record, 10);
   network.SendStringMessage(kNews, "late", record, 2);
   const std::vector<Wire::Message> sent = ServerGets(2);
@@ -148,8 +159,12 @@ TEST_F(SocketThreaded, AReplyOrItsTimeOutAnswersOnce) {
 TEST_F(SocketThreaded, ARefusedConnectionAnswersEveryWaiterOnce) {
   AppConst::ServerPort = LoopbackSocketServer::RefusingPort();
   std::vector<bool> answers;
-  network.SendConnect([&](bool ok) { answers.push_back(ok); });
-  network.SendConnect([&](bool ok) { answers.push_back(ok); });
+  const auto record = [&](bool ok) {
+    listener.Note("waiter");
+    answers.push_back(ok);
+  };
+  network.SendConnect(record);
+  network.SendConnect(record);
   Until([&] { return Saw("connect error"); });
   app.Step(5);
   EXPECT_THAT(answers, ElementsAre(false, false));
