@@ -21,7 +21,7 @@
 #include "support/Driver.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/LoopbackSocketServer.h"
-#include "support/ScriptedSdks.h"
+#include "support/ScriptedSocialNetwork.h"
 #include "support/WireFrames.h"
 
 namespace tindlewick {

@@ -11,7 +11,6 @@
 #include "services/sdk/IAttributionSdk.h"
 #include "services/sdk/IGameAnalyticsSdk.h"
 #include "services/sdk/IOfferwallSdk.h"
-#include "services/sdk/ISocialNetworkSdk.h"
 #include "services/sdk/Sdks.h"
 
 // SDKs that record what they are told. Plug one in from DriverOptions::prepare, and reach it later through `I`.
@@ -92,29 +91,6 @@ struct ScriptedAndroid final : IAndroidSide, Scripted<ScriptedAndroid, &Sdks::an
   std::vector<std::string> calls;
   std::map<std::string, AndroidValue> results;
   std::string failingMethod;
-};
-
-/// Answers each question at once with the scripted code, and tells how often it was asked.
-struct ScriptedSocialNetwork final : ISocialNetworkSdk, Scripted<ScriptedSocialNetwork, &Sdks::socialNetwork> {
-  void Login(const Delegate<void(int, const std::any&)>& answer) override {
-    ++asked;
-    answer(loginCode, std::string("scripted"));
-  }
-  void GetUserInfo(const Delegate<void(int, const Json&)>& answer) override {
-    ++asked;
-    answer(infoCode, info);
-  }
-  void GetUserHeadpic(const Delegate<void(int, const std::shared_ptr<const Texture>&)>& answer) override {
-    ++asked;
-    answer(pictureCode, picture);
-  }
-
-  int loginCode = 1;
-  int infoCode = 1;
-  Json info = {{"name", "Ann"}, {"id", "fb42"}};
-  int pictureCode = 1;
-  std::shared_ptr<const Texture> picture;
-  int asked = 0;
 };
 
 }  // namespace tindlewick
