@@ -2,11 +2,13 @@
 
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
+#include "data/stores/AccountFile.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
 #include "framework/sound/SoundManager.h"
 #include "frontend/lobby/FreeBounsCtrl.h"
 #include "frontend/table/VPGameMainBase.h"
+#include "helpers/SafeFile.h"
 #include "net/account/LoginManager.h"
 #include "poker/cards/HandNotation.h"
 #include "services/notifications/NotificationManger.h"
@@ -69,6 +71,35 @@ TEST(Loading, TheClearSwitchStartsANewPlayer) {
       {.scene = App::kPanelsScene, .settings = R"({"boot": {"isClearnData": true}})", .dataFolder = folder.Path()});
   EXPECT_EQ(Coins(), 2000);
   EXPECT_TRUE(in.app.Sees("WelcomeUI"));
+}
+
+TEST(Loading, ADamagedAccountFileIsKeptAsideAndThePlayerGoesOn) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "tindlewick/GameData/AccountData/gust/gameData.gb";
+  InOwnProcess([&] {
+    DriverOptions options = PanelGame::Regular([] { PlayerGD::w().CoinCount = 1234; });
+    options.dataFolder = folder.Path();
+    InLobby in(options);
+  });
+  const std::string whole = SafeFile::Read(file).value();
+
+  // Trailing bytes spoil the file behind its last item; bytes from elsewhere spoil it all.
+  const struct {
+    std::string file;
+    std::string cash;
+  } cases[] = {{whole + "junk", "$12.34"}, {std::string(40, '\xA5'), "$20"}};
+  for (const auto& c : cases) {
+    SafeFile::Write(file, c.file);
+    InOwnProcess([&] {
+      Driver app(PanelGame::AsStored(folder.Path()));
+      app.ExpectError("is damaged");
+      PanelGame(app).ReachLobby();
+      EXPECT_EQ(app.TextOf("CashCount"), c.cash);
+    });
+    EXPECT_EQ(SafeFile::Read(std::filesystem::path(file) += ".damaged-1"), c.file);
+    EXPECT_EQ(AccountFile::Parse(AsBytes(SafeFile::Read(file).value())).damage, "");
+    std::filesystem::remove(std::filesystem::path(file) += ".damaged-1");
+  }
 }
 
 TEST(LevelMap, EachListKeepsItsPageAndTheMapComesBackAsItWasLeft) {

@@ -294,15 +294,17 @@ TEST(Table, StoredChoicesOutOfRangeFallBackToTheirDefaults) {
 
 TEST(TableThreaded, TheTrainerPraisesAHeldWinAndCorrectsADiscardedOne) {
   AtTable at(1, 0, [] { PlayerGOD::w().IsActiveTrainer = true; });
-  // Each deal waits for its trainer, so that a slow build never has a backlog of answers on the bus at the draw.
+  // The bus hands on one message a frame. Were the answers of all the deals before left to arrive at once, the one
+  // for the last deal could still be waiting when its draw ends.
   const auto dealTwoPair = [&] {
     for (;;) {
       at.game.Deal();
-      EXPECT_FALSE(at.app.Sees("TrainerPart"));
       ThreadHelper::JoinAll();
-      if (at.game.PayOnShow() == 2) return;
+      if (at.game.PayOnShow() == 2) break;
       at.game.Draw();
     }
+    EXPECT_FALSE(at.app.Sees("TrainerPart"));
+    at.app.Wait(0.5);
   };
   dealTwoPair();
   at.game.HoldPairs();

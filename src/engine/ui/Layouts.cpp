@@ -16,6 +16,15 @@ void SetLength(Node& node, int axis, float length) {
   node.SetSize(size);
 }
 
+// A child asked for its own size or position walks up through all its ancestors, and a layout asks for every child
+// in every frame; so the layout hands its own rectangle down instead.
+
+Vec2 SizeIn(const Rect& own, const Node& child) { return child.RectIn(own).Size(); }
+
+void SetLengthIn(const Rect& own, Node& child, int axis, float length) {
+  child.sizeDelta[axis] += length - SizeIn(own, child)[axis];
+}
+
 }  // namespace
 
 int Layout::ActiveChildCount() const {
@@ -32,25 +41,30 @@ Rect Layout::Room(int axis, float length) const {
   return {rect.min + low, rect.max - high};
 }
 
-void Layout::Place(Node& child, Vec2 lowerLeft) { child.SetLocalPosition(lowerLeft + child.Size() * child.pivot); }
+void Layout::Place(Node& child, const Rect& own, Vec2 lowerLeft) {
+  child.anchoredPosition = Vec2(0);
+  child.anchoredPosition = lowerLeft + SizeIn(own, child) * child.pivot - child.PositionIn(own);
+}
 
 void LineLayout::Arrange() {
   const int count = ActiveChildCount();
   const float gaps = spacing * static_cast<float>(std::max(count - 1, 0));
   float length = gaps;
-  ForEachActiveChild(*GetNode(), [&](const Node& child) { length += child.Size()[axis_]; });
+  const Rect unfitted = GetNode()->LocalRect();
+  ForEachActiveChild(*GetNode(), [&](const Node& child) { length += SizeIn(unfitted, child)[axis_]; });
   const Rect room = Room(axis_, length);
+  const Rect own = GetNode()->LocalRect();
   if (share) length = room.Size()[axis_];
 
   const Vec2 point = PointOf(alignment);
   const float lowEnd = room.min[axis_] + (room.Size()[axis_] - length) * point[axis_];
   float used = 0;
   ForEachActiveChild(*GetNode(), [&](Node& child) {
-    if (share) SetLength(child, axis_, (length - gaps) / static_cast<float>(count));
-    const Vec2 size = child.Size();
+    if (share) SetLengthIn(own, child, axis_, (length - gaps) / static_cast<float>(count));
+    const Vec2 size = SizeIn(own, child);
     Vec2 lowerLeft = room.min + (room.Size() - size) * point;
     lowerLeft[axis_] = lowEnd + (axis_ == 0 ? used : length - used - size.y);
-    Place(child, lowerLeft);
+    Place(child, own, lowerLeft);
     used += size[axis_] + spacing;
   });
 }
@@ -60,11 +74,12 @@ void GridLayout::Arrange() {
   const Vec2 step = cellSize + spacing;
   const Vec2 block = Vec2(across, (ActiveChildCount() + across - 1) / across) * step - spacing;
   const Rect room = Room(1, block.y);
+  const Rect own = GetNode()->LocalRect();
   const Vec2 upperLeft = room.min + (room.Size() - block) * PointOf(alignment) + Vec2(0, block.y);
   int index = 0;
   ForEachActiveChild(*GetNode(), [&](Node& child) {
-    child.SetSize(cellSize);
-    Place(child, upperLeft + Vec2(index % across, -(index / across)) * step - Vec2(0, cellSize.y));
+    child.sizeDelta += cellSize - SizeIn(own, child);
+    Place(child, own, upperLeft + Vec2(index % across, -(index / across)) * step - Vec2(0, cellSize.y));
     ++index;
   });
 }

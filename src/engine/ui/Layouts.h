@@ -18,7 +18,8 @@ class Layout : public Visual {
   int ActiveChildCount() const;
   /// The room within the padding, after fitting the node to `length` along `axis` if that is asked for.
   Rect Room(int axis, float length) const;
-  static void Place(Node& child, Vec2 lowerLeft);
+  /// Puts the child's lower left corner there; `own` is this node's rectangle.
+  static void Place(Node& child, const Rect& own, Vec2 lowerLeft);
 
   TEMPLATE_FIELDS(Layout, Visual, padding, alignment, fitContent)
 };
