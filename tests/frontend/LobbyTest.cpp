@@ -9,6 +9,7 @@
 #include "frontend/lobby/FreeBounsCtrl.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/SafeFile.h"
+#include "net/account/LoginManager.h"
 #include "poker/cards/HandNotation.h"
 #include "services/notifications/NotificationManger.h"
 #include "support/OwnProcess.h"
@@ -318,6 +319,8 @@ TEST(Settings, TakeEffectAtOnceAndSurviveAQuitByTheBackKey) {
     app.PressBack();
     in.game.TapAndWait("QuitUI/No");
     EXPECT_FALSE(Engine::I().IsQuitting());
+    // Opening it ran the account's sync check, which a guest finishes at once.
+    EXPECT_TRUE(LoginManager::I().StartCheckSyncFinish);
     app.PressBack();
     in.game.TapAndWait("QuitUI/Yes");
     EXPECT_TRUE(Engine::I().IsQuitting());
