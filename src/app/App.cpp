@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "data/DataComponents.h"
 #include "data/DeferredSave.h"
 #include "device/Device.h"
 #include "engine/platform/Desktop.h"
@@ -34,6 +35,7 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   RegisterFrameworkComponents();
   RegisterWidgetComponents();
   StartFramework();
+  RegisterDataComponents();
   RegisterServicesComponents();
   AnalyticsHandlerAdjust::SetStoreStrings();
   RegisterDeviceComponents();
