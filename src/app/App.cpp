@@ -8,6 +8,7 @@
 #include "framework/Framework.h"
 #include "frontend/FrontendComponents.h"
 #include "poker/PokerComponents.h"
+#include "scenes/ScenesComponents.h"
 #include "services/ServicesComponents.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "widgets/WidgetComponents.h"
@@ -42,6 +43,7 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   PlugInStandIns();
   RegisterPokerComponents();
   RegisterFrontendComponents();
+  RegisterScenesComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
 }
 

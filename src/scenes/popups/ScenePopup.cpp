@@ -1,0 +1,16 @@
+#include "scenes/popups/ScenePopup.h"
+
+#include "engine/scene/Node.h"
+
+namespace tindlewick {
+
+void ScenePopup::Show(Action updateCash_) {
+  updateCash = std::move(updateCash_);
+  GetNode()->SetActive(true);
+}
+
+void ScenePopup::Hide() { GetNode()->SetActive(false); }
+
+bool ScenePopup::IsOpen() const { return GetNode()->IsActiveInHierarchy(); }
+
+}  // namespace tindlewick

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "helpers/Delegate.h"
+
+namespace tindlewick {
+
+/// A popup of the scene-based screens: it lies in its scene, hidden, and is shown and hidden in place. The screen that
+/// opens it hands it the callback that refreshes its coin texts, which it calls after changing the balance.
+class ScenePopup : public Component {
+ public:
+  virtual void Show(Action updateCash = {});
+  virtual void Hide();
+  bool IsOpen() const;
+
+ protected:
+  Action updateCash;
+};
+
+}  // namespace tindlewick
