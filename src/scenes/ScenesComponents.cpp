@@ -3,9 +3,11 @@
 #include "engine/templates/Register.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
+#include "scenes/menus/StartScreen.h"
+#include "scenes/popups/SyncConflictPopup.h"
 
 namespace tindlewick {
 
-void RegisterScenesComponents() { RegisterComponents<GameCore, GameCoreMulti>(); }
+void RegisterScenesComponents() { RegisterComponents<GameCore, GameCoreMulti, StartScreen, SyncConflictPopup>(); }
 
 }  // namespace tindlewick
