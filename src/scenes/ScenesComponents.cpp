@@ -3,11 +3,14 @@
 #include "engine/templates/Register.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
+#include "scenes/menus/ModeSelection.h"
 #include "scenes/menus/StartScreen.h"
 #include "scenes/popups/SyncConflictPopup.h"
 
 namespace tindlewick {
 
-void RegisterScenesComponents() { RegisterComponents<GameCore, GameCoreMulti, StartScreen, SyncConflictPopup>(); }
+void RegisterScenesComponents() {
+  RegisterComponents<GameCore, GameCoreMulti, ModeSelection, StartScreen, SyncConflictPopup>();
+}
 
 }  // namespace tindlewick
