@@ -164,7 +164,9 @@ TEST(StartScreen, ThePlayerTakesTheCloudsGame) {
   EXPECT_EQ(Engine::I().SceneName(), Scenes::kModeSelection);
   EXPECT_EQ(CoinBalance::Get(), 12345);
   EXPECT_EQ(Stored().GetInt(Keys::GameSpeed), 3);
-  EXPECT_EQ(ScriptedCloud::I().updates.size(), 1u);
+  // The answer's upload, and the menu's as it starts.
+  ASSERT_EQ(ScriptedCloud::I().updates.size(), 2u);
+  EXPECT_THAT(ScriptedCloud::I().updates[0]["data"], testing::HasSubstr("#coins§12345#"));
 }
 
 }  // namespace
