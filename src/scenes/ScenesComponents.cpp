@@ -4,13 +4,16 @@
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "scenes/menus/ModeSelection.h"
+#include "scenes/menus/ModeSelectionButton.h"
+#include "scenes/menus/MultiSelectButton.h"
 #include "scenes/menus/StartScreen.h"
 #include "scenes/popups/SyncConflictPopup.h"
 
 namespace tindlewick {
 
 void RegisterScenesComponents() {
-  RegisterComponents<GameCore, GameCoreMulti, ModeSelection, StartScreen, SyncConflictPopup>();
+  RegisterComponents<GameCore, GameCoreMulti, ModeSelection, ModeSelectionButton, MultiSelectButton, StartScreen,
+                     SyncConflictPopup>();
 }
 
 }  // namespace tindlewick

@@ -4,8 +4,13 @@
 #include "data/StoredTime.h"
 #include "device/NotificationTray.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
+#include "poker/paytables/Paytables.h"
 #include "scenes/Scenes.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
+#include "scenes/menus/ModeSelectionButton.h"
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/PackHandler.h"
 #include "support/Driver.h"
@@ -71,6 +76,60 @@ TEST(ModeSelection, TheButtonsCountDownToTheGiftAndTheOffers) {
   Stored().SetString("starterPackStartDate", "");
   app.Step();
   EXPECT_FALSE(app.Sees("TopBar/SpecialOffer"));
+}
+
+}  // namespace
+}  // namespace tindlewick
+
+namespace tindlewick {
+namespace {
+
+TEST(ModeSelection, ASingleHandTileStartsItsMachine) {
+  Driver app({.scene = std::string(Scenes::kStart)});
+  app.Step();
+  EnterTheMenu(app);
+  GameCore::multiHands = 5;
+  app.Tap("Machines/Single/Content/PTDeucesWild/Logo");
+  app.Step();
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kGame);
+  EXPECT_EQ(GameCore::multiHands, 0);
+  EXPECT_EQ(GameCore::CurrentPaytable->modeName, Paytables::Create("PTDeucesWild")->modeName);
+}
+
+TEST(ModeSelection, AMultiHandTileAsksForTheNumberOfHands) {
+  Driver app({.scene = std::string(Scenes::kStart),
+              .prepare = [] { Engine::I().Stored().SetInt(PlayerPrefKeys::LastViewedMode, 1); }});
+  app.Step();
+  EnterTheMenu(app);
+  EXPECT_TRUE(app.Sees("Machines/Multi"));
+  EXPECT_FALSE(app.Sees("Machines/Single"));
+
+  app.Tap("Machines/Multi/Content/PTBonusPoker/Logo");
+  const CanvasGroup* fade = app.Find("Machines/Multi/Content/PTBonusPoker/Menu/Hands/Five")->Get<CanvasGroup>();
+  EXPECT_LT(fade->alpha, 1);
+  app.Wait(0.3);
+  EXPECT_EQ(fade->alpha, 1);
+  // A tap beside the open menu, on another tile too, closes it.
+  EXPECT_FALSE(app.CanTap("Machines/Multi/Content/PTDoubleBonusPoker/Logo"));
+  app.Tap("Machines/CatchArea");
+  EXPECT_FALSE(app.Sees("Machines/Multi/Content/PTBonusPoker/Menu"));
+  EXPECT_FALSE(app.Sees("Machines/CatchArea"));
+  app.Tap("Machines/Multi/Content/PTDoubleBonusPoker/Logo");
+  app.Find("Machines/Multi/Content/PTBonusPoker")->Get<ModeSelectionButton>()->ShowMultiMenu();
+  app.Step();
+  EXPECT_TRUE(app.Sees("Machines/Multi/Content/PTBonusPoker/Menu"));
+  EXPECT_FALSE(app.Sees("Machines/Multi/Content/PTDoubleBonusPoker/Menu"));
+  EXPECT_TRUE(app.Sees("Machines/CatchArea"));
+
+  app.Tap("Tabs/Single");
+  EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::LastViewedMode), 0);
+  app.Tap("Tabs/Multi");
+  app.Wait(0.3);
+  app.Tap("Machines/Multi/Content/PTBonusPoker/Menu/Hands/Ten");
+  app.Step();
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kGameMulti);
+  EXPECT_EQ(GameCore::multiHands, 10);
+  EXPECT_EQ(GameCoreMulti::CurrentPaytable->modeName, Paytables::Create("PTBonusPoker")->modeName);
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "poker/paytables/Paytable.h"
+#include "scenes/popups/ScenePopup.h"
+#include "services/offerwall/OfferwallHandler.h"
 
 namespace tindlewick {
+
+class ModeSelectionButton;
 
 /// The machine picker of the scene-based game (scene "modeSelection"): the balance, the gift and offer buttons with
 /// their countdowns, and the return reminders, which every visit moves forward to their full delays.
@@ -19,10 +28,49 @@ class ModeSelection : public Component {
   static void SetLocalNotifications();
   void UpdateCash();
 
+  /// Hands the machine to its table and leaves for it. A key of no machine throws std::out_of_range.
+  void StartGame(const std::string& modeID);
+  void ShowSingleMode();
+  void ShowMultiMode();
+  void SingleModeButtonPressed();
+  void MultiModeButtonPressed();
+  void OpenShop();
+  void BuyCoinsPressed();
+  void GetFreeCoinsPressed();
+  void CollectCoinsPressed();
+  void OptionsPressed();
+  void OpenMoreGames();
+  void OpenSdURL();
+  void ShowMultiButtonArea();
+  void HideMultiButtonArea();
+  void HideButtonMultiMenuPressed();
+  void HideOtherMultiMenus(const ModeSelectionButton* open);
+  /// Entry points for an interstitial's callbacks.
+  void ShowAd();
+  void OnInterstitialAdClosed();
+
+  /// The forty machines under their class names.
+  std::map<std::string, std::shared_ptr<const Paytable>, std::less<>> paytables;
+
   Handle<Text> cashText;
   Handle<Text> bonusButtonText;
   Handle<Node> specialOfferButton;
   Handle<Text> specialOfferButtonText;
+  Handle<Node> modulesHolderSingle;
+  Handle<Node> modulesHolderMulti;
+  Handle<Node> tabButtonSingle;
+  Handle<Node> tabButtonMulti;
+  Handle<Node> tabImageSingle;
+  Handle<Node> tabImageMulti;
+  Handle<Node> multiButtonArea;
+  /// Copied once for each machine into each of the two holders.
+  Handle<Node> singleTilePrototype;
+  Handle<Node> multiTilePrototype;
+  Handle<ScenePopup> shopPopup;
+  Handle<ScenePopup> optionsPopup;
+  Handle<OfferwallHandler> offerwallHander;
+  bool loadGameAfterAd = false;
+  float checkOfferwallCreditsTimer = 0;
 
  protected:
   void OnStart() override;
@@ -31,7 +79,13 @@ class ModeSelection : public Component {
  private:
   static inline Handle<ModeSelection> _instance;
 
-  TEMPLATE_FIELDS(ModeSelection, Component, cashText, bonusButtonText, specialOfferButton, specialOfferButtonText)
+  void BuildTiles(Node* holder, const Node* prototype, bool singleMode);
+
+  TEMPLATE_FIELDS(ModeSelection, Component, cashText, bonusButtonText, specialOfferButton, specialOfferButtonText,
+                  modulesHolderSingle, modulesHolderMulti, tabButtonSingle, tabButtonMulti, tabImageSingle,
+                  tabImageMulti, multiButtonArea, singleTilePrototype, multiTilePrototype, shopPopup, optionsPopup,
+                  offerwallHander, loadGameAfterAd, SingleModeButtonPressed, MultiModeButtonPressed, BuyCoinsPressed,
+                  GetFreeCoinsPressed, CollectCoinsPressed, OptionsPressed, HideButtonMultiMenuPressed)
 };
 
 }  // namespace tindlewick

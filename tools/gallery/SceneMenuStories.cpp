@@ -1,0 +1,48 @@
+#include "Story.h"
+#include "data/PlayerPrefKeys.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/StoredSettings.h"
+#include "scenes/Scenes.h"
+#include "scenes/offers/CoinGift.h"
+#include "scenes/offers/PackHandler.h"
+#include "support/ScriptedCloud.h"
+
+namespace tindlewick {
+namespace {
+
+const Story kSceneStart("scene-start", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.5);
+  shoot.Take("scene-start");
+});
+
+const Story kSceneConflict("scene-conflict", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart), .prepare = [] {
+                               Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea;
+                               ScriptedCloud::PlugIn().record = {
+                                   {{"data", "coins§987654321012#"}, {"LAST_TIME_SAVED", "2025-03-02 21:45:00"}}, 7};
+                               Engine::I().Stored().SetString(PlayerPrefKeys::Coins, "200000");
+                               Engine::I().Stored().SetString("LAST_TIME_SAVED", "2025-03-03 08:00:00");
+                             }});
+  app.WaitFor("SyncConflictPopup");
+  app.Wait(0.5);
+  shoot.Take("scene-conflict");
+});
+
+const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  shoot.Take("scene-menu-single");
+  CoinGift::GetInstance().ReceiveGift();
+  PackHandler::ActivateExpertPack();
+  app.Tap("Tabs/Multi");
+  app.Wait(0.3);
+  app.Tap("Machines/Multi/Content/PTDeucesWild/Logo");
+  app.Wait(0.5);
+  shoot.Take("scene-menu-multi");
+});
+
+}  // namespace
+}  // namespace tindlewick
