@@ -8,12 +8,15 @@
 #include "scenes/menus/MultiSelectButton.h"
 #include "scenes/menus/StartScreen.h"
 #include "scenes/popups/SyncConflictPopup.h"
+#include "scenes/popups/UIGotCoinsPopup.h"
+#include "scenes/popups/UIPackPopup.h"
+#include "scenes/popups/UIShopPopup.h"
 
 namespace tindlewick {
 
 void RegisterScenesComponents() {
   RegisterComponents<GameCore, GameCoreMulti, ModeSelection, ModeSelectionButton, MultiSelectButton, StartScreen,
-                     SyncConflictPopup>();
+                     SyncConflictPopup, UIGotCoinsPopup, UIPackPopup, PackModule, UIShopPopup>();
 }
 
 }  // namespace tindlewick

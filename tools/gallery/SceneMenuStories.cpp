@@ -2,9 +2,11 @@
 #include "data/PlayerPrefKeys.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/scene/World.h"
 #include "scenes/Scenes.h"
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/PackHandler.h"
+#include "scenes/popups/UIPackPopup.h"
 #include "support/ScriptedCloud.h"
 
 namespace tindlewick {
@@ -42,6 +44,36 @@ const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
   app.Tap("Machines/Multi/Content/PTDeucesWild/Logo");
   app.Wait(0.5);
   shoot.Take("scene-menu-multi");
+});
+
+template <class Popup>
+Popup& Hidden() {
+  return *World::I().FindComponents<Popup>(true).at(0);
+}
+
+const Story kSceneShop("scene-shop", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  app.Tap("TopBar/Bonus");
+  app.Wait(0.5);
+  shoot.Take("scene-shop");
+  PackHandler::ActivateStarterPack();
+  PackHandler::ActivateExpertPack();
+  app.Tap("UIShopPopup/Content/Collect");
+  app.Tap("UIShopPopup/Content/Close");
+  app.Tap("TopBar/Bonus");
+  app.Wait(0.5);
+  shoot.Take("scene-shop-two-packs");
+  app.Tap("UIShopPopup/Content/Packs/Multi/Expert");
+  app.Wait(0.5);
+  shoot.Take("scene-coins-received");
+  app.Tap("UIGotCoinsPopup/Content/Collect");
+  app.Tap("UIShopPopup/Content/Close");
+  Hidden<UIPackPopup>().Show("expertPackStartDate", {});
+  app.Wait(0.5);
+  shoot.Take("scene-pack-offer");
 });
 
 }  // namespace
