@@ -9,6 +9,7 @@
 #include "scenes/menus/StartScreen.h"
 #include "scenes/popups/SyncConflictPopup.h"
 #include "scenes/popups/UIGotCoinsPopup.h"
+#include "scenes/popups/UIOptionPopup.h"
 #include "scenes/popups/UIPackPopup.h"
 #include "scenes/popups/UIShopPopup.h"
 
@@ -16,7 +17,7 @@ namespace tindlewick {
 
 void RegisterScenesComponents() {
   RegisterComponents<GameCore, GameCoreMulti, ModeSelection, ModeSelectionButton, MultiSelectButton, StartScreen,
-                     SyncConflictPopup, UIGotCoinsPopup, UIPackPopup, PackModule, UIShopPopup>();
+                     SyncConflictPopup, UIGotCoinsPopup, UIPackPopup, PackModule, UIShopPopup, UIOptionPopup>();
 }
 
 }  // namespace tindlewick

@@ -46,6 +46,16 @@ const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
   shoot.Take("scene-menu-multi");
 });
 
+const Story kSceneOptions("scene-options", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  app.Tap("TopBar/Options");
+  app.Wait(0.5);
+  shoot.Take("scene-options");
+});
+
 template <class Popup>
 Popup& Hidden() {
   return *World::I().FindComponents<Popup>(true).at(0);

@@ -92,8 +92,10 @@ void ModeSelection::OnStart() {
   Engine::I().targetFrameRate = 60;
   SetLocalNotifications();
   CoinBalance::Get();
-  if (optionsPopup) optionsPopup->Hide();
+  // Put away without the options' own upload on closing: the screen uploads once below.
+  if (optionsPopup) optionsPopup->GetNode()->SetActive(false);
   if (shopPopup) shopPopup->Hide();
+  UpdateLoginState();
   UpdateCash();
   for (const std::string_view name : Paytables::ClassNames()) paytables.emplace(name, Paytables::Create(name));
   BuildTiles(modulesHolderSingle, singleTilePrototype, true);
@@ -190,7 +192,7 @@ void ModeSelection::CollectCoinsPressed() {
 
 void ModeSelection::OptionsPressed() {
   SceneSound::Button();
-  if (optionsPopup) optionsPopup->Show({this, &ModeSelection::UpdateCash});
+  if (optionsPopup) optionsPopup->Show({this, &ModeSelection::UpdateCash}, {this, &ModeSelection::UpdateLoginState});
 }
 
 void ModeSelection::OpenMoreGames() {
@@ -215,6 +217,39 @@ void ModeSelection::HideOtherMultiMenus(const ModeSelectionButton* open) {
   for (ModeSelectionButton* tile : World::I().FindComponents<ModeSelectionButton>(true)) {
     if (tile != open && tile->multiSelectionHolder) tile->HideMultiMenu();
   }
+}
+
+void ModeSelection::UpdateLoginState() {
+  if (Engine::I().Stored().GetInt(PlayerPrefKeys::HasReceivedLoginCoins) == 1) SetActive(FB_Tooltip, false);
+  const PlayFabHandler* cloud = PlayFabHandler::instance();
+  const bool loggedIn = cloud && cloud->isLoggedIn;
+  SetActive(facebookLoginButton, !loggedIn);
+  SetActive(inviteButton, loggedIn);
+}
+
+void ModeSelection::FacebookLoginButtonPressed() {
+  SceneSound::Button();
+  if (PlayFabHandler* cloud = PlayFabHandler::instance())
+    cloud->LoginWithFacebook({this, &ModeSelection::FBLoginCallback});
+}
+
+void ModeSelection::FBLoginCallback(bool success) {
+  if (success) {
+    SetActive(FB_Tooltip, false);
+    UpdateCash();
+  }
+  SetActive(facebookLoginButton, !success);
+  SetActive(inviteButton, success);
+}
+
+void ModeSelection::AddFriendsPressed() {
+  SceneSound::Button();
+  PlayFabHandler* cloud = PlayFabHandler::instance();
+  if (cloud && !cloud->isLoggedIn) cloud->LoginWithFacebook({this, &ModeSelection::OnLoginComplete});
+}
+
+void ModeSelection::OnLoginComplete(bool success) {
+  if (success) UpdateCash();
 }
 
 void ModeSelection::ShowAd() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "poker/paytables/Paytable.h"
 #include "scenes/popups/ScenePopup.h"
+#include "scenes/popups/UIOptionPopup.h"
 #include "services/offerwall/OfferwallHandler.h"
 
 namespace tindlewick {
@@ -45,6 +46,11 @@ class ModeSelection : public Component {
   void HideMultiButtonArea();
   void HideButtonMultiMenuPressed();
   void HideOtherMultiMenus(const ModeSelectionButton* open);
+  void UpdateLoginState();
+  void FacebookLoginButtonPressed();
+  void FBLoginCallback(bool success);
+  void AddFriendsPressed();
+  void OnLoginComplete(bool success);
   /// Entry points for an interstitial's callbacks.
   void ShowAd();
   void OnInterstitialAdClosed();
@@ -67,7 +73,10 @@ class ModeSelection : public Component {
   Handle<Node> singleTilePrototype;
   Handle<Node> multiTilePrototype;
   Handle<ScenePopup> shopPopup;
-  Handle<ScenePopup> optionsPopup;
+  Handle<UIOptionPopup> optionsPopup;
+  Handle<Node> FB_Tooltip;
+  Handle<Node> facebookLoginButton;
+  Handle<Node> inviteButton;
   Handle<OfferwallHandler> offerwallHander;
   bool loadGameAfterAd = false;
   float checkOfferwallCreditsTimer = 0;
@@ -84,8 +93,9 @@ class ModeSelection : public Component {
   TEMPLATE_FIELDS(ModeSelection, Component, cashText, bonusButtonText, specialOfferButton, specialOfferButtonText,
                   modulesHolderSingle, modulesHolderMulti, tabButtonSingle, tabButtonMulti, tabImageSingle,
                   tabImageMulti, multiButtonArea, singleTilePrototype, multiTilePrototype, shopPopup, optionsPopup,
-                  offerwallHander, loadGameAfterAd, SingleModeButtonPressed, MultiModeButtonPressed, BuyCoinsPressed,
-                  GetFreeCoinsPressed, CollectCoinsPressed, OptionsPressed, HideButtonMultiMenuPressed)
+                  offerwallHander, FB_Tooltip, facebookLoginButton, inviteButton, loadGameAfterAd,
+                  FacebookLoginButtonPressed, AddFriendsPressed, SingleModeButtonPressed, MultiModeButtonPressed,
+                  BuyCoinsPressed, GetFreeCoinsPressed, CollectCoinsPressed, OptionsPressed, HideButtonMultiMenuPressed)
 };
 
 }  // namespace tindlewick
