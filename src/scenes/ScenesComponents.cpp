@@ -3,9 +3,27 @@
 #include "engine/templates/Register.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
+#include "scenes/game/GamePaytable.h"
+#include "scenes/game/PaytablePopup.h"
+#include "scenes/game/UICard.h"
+#include "scenes/game/UICardFaces.h"
+#include "scenes/game/UICardMH.h"
+#include "scenes/game/UICardTrainer.h"
+#include "scenes/game/UIDebugPopup.h"
+#include "scenes/game/UIHand.h"
+#include "scenes/game/UIPaytable.h"
+#include "scenes/game/UIPaytableModule.h"
+#include "scenes/game/UIPaytableRow.h"
+#include "scenes/game/UITrainer.h"
+#include "scenes/popups/UIMessage.h"
 
 namespace tindlewick {
 
-void RegisterScenesComponents() { RegisterComponents<GameCore, GameCoreMulti>(); }
+void RegisterScenesComponents() {
+  RegisterComponents<GameCore, GameCoreMulti>();
+  RegisterComponents<UICard, UICardFaces, UICardMH, UICardTrainer, UIHand>();
+  RegisterComponents<UIPaytable, UIPaytableRow, UIPaytableModule, GamePaytable, PaytablePopup>();
+  RegisterComponents<UITrainer, UIDebugPopup, UIMessage>();
+}
 
 }  // namespace tindlewick
