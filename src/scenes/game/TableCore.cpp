@@ -1,7 +1,5 @@
 #include "scenes/game/TableCore.h"
 
-#include <fmt/core.h>
-
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -13,6 +11,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/TableOffers.h"
+#include "scenes/game/TrainerVerdict.h"
 #include "scenes/menus/ModeSelection.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -394,33 +393,13 @@ void TableCore::TrainerDone(const HoldTotals& totals) {
 }
 
 int TableCore::GetPlayerCreditsFromTrainer() const {
-  for (const HoldTotal& entry : combinationDictionary) {
-    bool same = true;
-    for (int i = 0; i < kHandSize; ++i) same &= (entry.hold[i] ? 1 : 0) == playerCardsHolded[i];
-    if (same) return entry.total;
-  }
-  Log::Info("NOT found!");
-  return 0;
+  return TrainerVerdict::CreditsOf(combinationDictionary, playerCardsHolded);
 }
 
 bool TableCore::AcceptsPlayerHold() {
-  const HoldTotal& best = combinationDictionary.back();
-  for (int i = 0; i < kHandSize; ++i) trainerCardsHolded[i] = best.hold[i] ? 1 : 0;
-  if (trainerCardsHolded == playerCardsHolded) return true;
-
-  const int bestSum = best.total;
-  const int playerSum = GetPlayerCreditsFromTrainer();
-  Log::Info(fmt::format("trainerCredits: {}", bestSum));
-  Log::Info(fmt::format("playerCredits: {}", playerSum));
-  Log::Info(fmt::format("-> {}", bestSum - playerSum));
-  // A best hold that pays nothing leaves no loss to measure: every hold is as good.
-  const double ratio = bestSum == 0 ? 0 : static_cast<double>(bestSum - playerSum) / bestSum;
-  Log::Info(fmt::format("CREDIT DIFFERENCE: {}", ratio));
-  const bool heldNothing = playerCardsHolded == std::array<int, kHandSize>{};
-  const bool forgiven = ratio <= 0.075 || (ratio <= 0.10 && numberOfWildCardsInStarthand == 2) ||
-                        (heldNothing && Trainer::winPerc() < 0.14f);
-  if (forgiven) trainerCardsHolded = playerCardsHolded;
-  return forgiven;
+  trainerCardsHolded = TrainerVerdict::AcceptedHold(combinationDictionary, playerCardsHolded,
+                                                    numberOfWildCardsInStarthand, Trainer::winPerc());
+  return trainerCardsHolded == playerCardsHolded;
 }
 
 Hand TableCore::OptimalHand() const {
