@@ -9,6 +9,8 @@ void ScenePopup::Show(Action updateCash_) {
   GetNode()->SetActive(true);
 }
 
+void ScenePopup::ShowFor(const std::string&, Action updateCash_) { Show(std::move(updateCash_)); }
+
 void ScenePopup::Hide() { GetNode()->SetActive(false); }
 
 bool ScenePopup::IsOpen() const { return GetNode()->IsActiveInHierarchy(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "helpers/Delegate.h"
 
@@ -10,6 +12,8 @@ namespace tindlewick {
 class ScenePopup : public Component {
  public:
   virtual void Show(Action updateCash = {});
+  /// For a popup that shows one of several subjects, such as the offer of one pack: by default the same as Show.
+  virtual void ShowFor(const std::string& subject, Action updateCash);
   virtual void Hide();
   bool IsOpen() const;
 

@@ -13,6 +13,7 @@ class UIPackPopup : public ClosingPopup {
  public:
   /// A key of no pack leaves the texts as they are.
   void Show(const std::string& key, Action updateCash);
+  void ShowFor(const std::string& subject, Action updateCash) override { Show(subject, std::move(updateCash)); }
   void UpdateTime();
   void GoButtonPressed();
 
