@@ -20,6 +20,7 @@
 #include "scenes/menus/MultiSelectButton.h"
 #include "scenes/menus/StartScreen.h"
 #include "scenes/popups/SyncConflictPopup.h"
+#include "scenes/popups/TablePopups.h"
 #include "scenes/popups/UIGotCoinsPopup.h"
 #include "scenes/popups/UIMessage.h"
 #include "scenes/popups/UIOptionPopup.h"
@@ -35,6 +36,7 @@ void RegisterScenesComponents() {
   RegisterComponents<UITrainer, UIDebugPopup, UIMessage>();
   RegisterComponents<StartScreen, ModeSelection, ModeSelectionButton, MultiSelectButton>();
   RegisterComponents<SyncConflictPopup, UIGotCoinsPopup, UIPackPopup, PackModule, UIShopPopup, UIOptionPopup>();
+  RegisterComponents<UICreditsPopup, UINoCreditsPopup, UIBonusPopup, UIRateUsPopup>();
 }
 
 }  // namespace tindlewick

@@ -45,6 +45,7 @@ TEST(SingleTable, DoublesUpOnStandardCardsFiveTimesAtMostAndNotAgainAfterALoss) 
 TEST(SingleTable, ABetAboveTheBalanceChargesNothingEvenAfterTheColumnSweep) {
   Driver app(ScenesGame::Table("PTJacksOrBetter", 0, [] { GameCore::coins = 4; }));
   app.Tap("Deal/Button");
+  app.Tap("UINoCreditsPopup/Content/Close");
   EXPECT_EQ(SceneCoins(), 4);
   EXPECT_EQ(app.TextOf("Deal/Button"), "DEAL");
   EXPECT_TRUE(Table().IsIdle());
@@ -54,6 +55,7 @@ TEST(SingleTable, ABetAboveTheBalanceChargesNothingEvenAfterTheColumnSweep) {
   EXPECT_THAT(std::vector(app.sounds.end() - 5, app.sounds.end()),
               ElementsAre("bet5_1", "bet5_1", "bet5_1", "bet5_1", "bet5_2"));
   EXPECT_EQ(SceneCoins(), 4);
+  app.Tap("UINoCreditsPopup/Content/Close");
   EXPECT_TRUE(app.CanTap("Deal/Button"));
   EXPECT_EQ(app.TextOf("Bar/Bet"), "BET 5");
 }
@@ -155,6 +157,7 @@ TEST(SingleTable, TheDevelopersPackComesFirstAndOnce) {
     game.Deal();
     game.Draw();
     app.Wait(0.6);
+    if (app.Sees("UIPackPopup")) app.Tap("UIPackPopup/Content/Close");
   }
   EXPECT_THAT(offers.activated, ElementsAre("expertPackStartDate"));
   EXPECT_THAT(GameCore::debugPackID, IsEmpty());

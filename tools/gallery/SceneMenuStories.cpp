@@ -4,8 +4,10 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
 #include "scenes/Scenes.h"
+#include "scenes/game/GameCore.h"
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/PackHandler.h"
+#include "scenes/popups/TablePopups.h"
 #include "scenes/popups/UIPackPopup.h"
 #include "support/ScriptedCloud.h"
 
@@ -84,6 +86,32 @@ const Story kSceneShop("scene-shop", [](Shoot& shoot) {
   Hidden<UIPackPopup>().Show("expertPackStartDate", {});
   app.Wait(0.5);
   shoot.Take("scene-pack-offer");
+});
+
+const Story kSceneTablePopups("scene-table-popups", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.3);
+  app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
+  app.Wait(0.5);
+  GameCore::coins = 30;
+  app.Tap("Buttons/Credits");
+  app.Wait(0.5);
+  shoot.Take("scene-credits");
+  app.Tap("UICreditsPopup/Content/Close");
+  GameCore::coins = 3;
+  app.Tap("Deal/Button");
+  app.Wait(0.5);
+  shoot.Take("scene-no-credits");
+  app.Tap("UINoCreditsPopup/Content/Close");
+  Hidden<UIBonusPopup>().Show();
+  app.Wait(0.5);
+  shoot.Take("scene-bonus");
+  app.Tap("UIBonusPopup/Content/Close");
+  Hidden<UIRateUsPopup>().Show();
+  app.Wait(0.5);
+  shoot.Take("scene-rate-us");
 });
 
 }  // namespace

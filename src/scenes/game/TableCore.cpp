@@ -1,4 +1,5 @@
 #include "scenes/game/TableCore.h"
+#include "scenes/CreditText.h"
 
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
@@ -31,14 +32,6 @@ constexpr int kMostActivePacks = 1;
 constexpr int kBigWinBets = 4;
 
 StoredSettings& Stored() { return Engine::I().Stored(); }
-
-/// "5¢", "$25", "$10k", "$1M".
-std::string CreditValueText(std::int64_t v) {
-  if (v < 100) return std::to_string(v) + "¢";
-  if (v < 100'000) return "$" + std::to_string(v / 100);
-  if (v < 100'000'000) return "$" + std::to_string(v / 100'000) + "k";
-  return "$" + std::to_string(v).substr(0, 1) + "M";
-}
 
 }  // namespace
 
