@@ -48,7 +48,9 @@ TEST(MultiTable, AHeldCardShowsOnEveryHandInPlayAndGoesDownWhenReleased) {
   for (int row = 0; row < 4; ++row) {
     const UICard& card = *rows[row]->cards[2];
     EXPECT_EQ(card.IsFaceUp(), row < 2) << row;
-    if (row < 2) EXPECT_EQ(card.Shown(), Table().dealHand[2]);
+    if (row < 2) {
+      EXPECT_EQ(card.Shown(), Table().dealHand[2]);
+    }
   }
   game.TapCard(2);
   for (const Handle<UIHand>& row : rows) EXPECT_FALSE(row->cards[2]->IsFaceUp());

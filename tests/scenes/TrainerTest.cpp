@@ -20,7 +20,10 @@ HoldTotals TotalsWith(const std::vector<std::pair<Pattern, int>>& named) {
   for (int mask = 0; mask < kHoldPatterns; ++mask) {
     HoldTotal entry;
     Pattern pattern{};
-    for (int i = 0; i < kHandSize; ++i) entry.hold[i] = pattern[i] = (mask >> i) & 1;
+    for (int i = 0; i < kHandSize; ++i) {
+      pattern[i] = (mask >> i) & 1;
+      entry.hold[i] = pattern[i] == 1;
+    }
     for (const auto& [hold, total] : named) {
       if (hold == pattern) entry.total = total;
     }
@@ -50,7 +53,9 @@ TEST(TrainerVerdict, ForgivesASmallLossAndAPoorRunHeldEmpty) {
     const HoldTotals totals = TotalsWith({{kBest, 1000}, {kOther, c.otherTotal}});
     const Pattern accepted = TrainerVerdict::AcceptedHold(totals, c.player, c.wildCards, c.winPerc);
     EXPECT_EQ(accepted == c.player, c.accepted) << c.otherTotal << " with " << c.wildCards << " wild cards";
-    if (!c.accepted) EXPECT_EQ(accepted, kBest);
+    if (!c.accepted) {
+      EXPECT_EQ(accepted, kBest);
+    }
   }
 }
 
@@ -97,7 +102,9 @@ TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
     if (!card->isMainCard) continue;
     const bool held = Table().trainerCardsHolded[card->index] == 1;
     EXPECT_EQ(card->IsFaceUp(), held);
-    if (held) EXPECT_EQ(card->Shown(), Table().dealHand[card->index]);
+    if (held) {
+      EXPECT_EQ(card->Shown(), Table().dealHand[card->index]);
+    }
   }
   EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter), 999);
   EXPECT_FALSE(app.Sees("Trainer/NotOptimal/ToolTip"));
@@ -126,7 +133,9 @@ TEST(SingleTable, OptimalHoldsAreCountedInARowFromTheSecond) {
     ++inARow;
     const std::string holder = app.Sees("Trainer/Optimal1") ? "Trainer/Optimal1" : "Trainer/Optimal2";
     EXPECT_EQ(app.Sees(holder + "/Row"), inARow >= 2);
-    if (inARow >= 2) EXPECT_EQ(app.TextOf(holder + "/Row/Count"), "2 IN A ROW");
+    if (inARow >= 2) {
+      EXPECT_EQ(app.TextOf(holder + "/Row/Count"), "2 IN A ROW");
+    }
   }
 }
 
