@@ -16,8 +16,6 @@ namespace tindlewick {
 namespace {
 
 GameCore& Table() { return *World::I().FindComponent<GameCore>(); }
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 /// What one start of the app tells the next: a number in a file of the test's own.
 void Note(const std::filesystem::path& file, std::int64_t number) { std::ofstream(file) << number; }
 std::int64_t Noted(const std::filesystem::path& file) {

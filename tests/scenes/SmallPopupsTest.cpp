@@ -26,7 +26,9 @@ void ToTheTable(Driver& app) {
   app.Step();
   app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
   app.WaitUntil([] { return Engine::I().SceneName() == "game"; });
-  app.Step();
+  // A first start finds the gift ready, and the table says so.
+  app.WaitFor("UIBonusPopup");
+  app.Tap("UIBonusPopup/Content/Close");
 }
 
 template <class Popup>

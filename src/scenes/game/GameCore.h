@@ -41,6 +41,8 @@ class GameCore : public TableCore {
   /// A double-up choice that the player has turned.
   void CardPicked(UICard* pickedCard);
   /// While the player points at the verdict: the best hold on the table's cards, and back.
+  /// The trainer's verdict on the round that was drawn last.
+  void ShowTrainerFeedback() override;
   void ShowTrainerCards();
   void HideTrainerCards();
   /// Puts the deck's card of that suit and value first.
@@ -76,7 +78,6 @@ class GameCore : public TableCore {
   void Draw() override;
   void RefreshTableTexts() override;
   void SetTableButtons(bool enabled) override;
-  void ShowTrainerFeedback() override;
   std::string PackForPlays(int plays) override;
   void SettleDraw() override;
   void SettleDouble() override;

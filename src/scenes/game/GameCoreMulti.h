@@ -37,6 +37,8 @@ class GameCoreMulti : public TableCore {
   void DeselectCardToHold(int index);
   /// Of deck `deckID`, or of every deck in play for -1.
   void PutCardOnTopOfDeck(const Card& card, int deckID);
+  /// The trainer's verdict on the round that was drawn last.
+  void ShowTrainerFeedback() override;
   void ShowTrainerCards();
   void HideTrainerCards();
 
@@ -71,7 +73,6 @@ class GameCoreMulti : public TableCore {
   void Draw() override;
   void RefreshTableTexts() override;
   void SetTableButtons(bool enabled) override;
-  void ShowTrainerFeedback() override;
   std::string PackForPlays(int plays) override;
   void SettleDraw() override;
 

@@ -17,6 +17,7 @@
 #include "scenes/Scenes.h"
 #include "scenes/menus/ModeSelection.h"
 #include "scenes/offers/CoinGift.h"
+#include "scenes/offers/SceneOffers.h"
 #include "scenes/popups/SyncConflictPopup.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/platform/CurrentPlatform.h"
@@ -60,6 +61,8 @@ void StartScreen::OnCreate() {
   SetActive(startButton, false);
   SetActive(facebookSyncHolder, false);
   SetActive(playerDataLoader, true);
+  // From here on the tables see the gift and the pack offers.
+  SceneOffers::PlugIn();
   if (PlayFabHandler* cloud = PlayFabHandler::instance()) {
     cloud->startScreen.Set(this);
     cloud->conflictPopup.Set(syncConflictPopup.Get());
