@@ -241,7 +241,6 @@ TEST(CloudSave, ThePlayerMayKeepTheDevicesData) {
 
 TEST(CloudSave, ThePlayerMayTakeTheCloudsData) {
   Driver app({.prepare = PrepareAConflict});
-  app.ExpectError("modeSelection");
   Screens* screens = nullptr;
   PlayFabHandler& cloud = StartWithAConflict(app, screens);
   cloud.ResolveConlictUseCloudSave();
@@ -252,7 +251,7 @@ TEST(CloudSave, ThePlayerMayTakeTheCloudsData) {
   EXPECT_THAT(ScriptedCloud::I().updates[0]["data"], HasSubstr("#coins§12345#"));
   app.Step(2);
   EXPECT_EQ(Stored().GetInt(Keys::LocalSaveFileID), 6);
-  EXPECT_THAT(app.errors, Contains(HasSubstr("modeSelection")));
+  EXPECT_EQ(Engine::I().SceneName(), "modeSelection");
 }
 
 TEST(CloudSave, ASecondRecordInOneRunAsks) {

@@ -12,6 +12,7 @@
 #include "scenes/CreditText.h"
 #include "scenes/SceneSound.h"
 #include "scenes/game/TableCore.h"
+#include "scenes/popups/InScene.h"
 #include "scenes/popups/UIOptionPopup.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/platform/MGF.h"
@@ -30,7 +31,7 @@ void Haptic(HapticFeedbackController::FeedbackType type) {
 }
 
 /// The shop, with the table's refresh; outside a game scene nothing.
-void OpenShopForTable(ScenePopup* shop) {
+void OpenShopForTable(UIShopPopup* shop) {
   TableCore* table = FindTable();
   if (table && shop) shop->Show({table, &TableCore::BetChanged});
 }
@@ -70,7 +71,7 @@ void UICreditsPopup::CreditsButtonPressed(int coins) {
 
 void UICreditsPopup::GetMoreCoinsButtonPressed() {
   SceneSound::Button();
-  OpenShopForTable(shopPopup);
+  OpenShopForTable(InScene(shopPopup));
   Hide();
 }
 
@@ -83,7 +84,7 @@ void UINoCreditsPopup::Show(Action updateCash_) {
 
 void UINoCreditsPopup::GetMoreCoinsButtonPressed() {
   SceneSound::Button();
-  OpenShopForTable(shopPopup);
+  OpenShopForTable(InScene(shopPopup));
   Hide();
 }
 
@@ -96,7 +97,7 @@ void UIBonusPopup::Show(Action updateCash_) {
 
 void UIBonusPopup::CollectButtonPressed() {
   SceneSound::Button();
-  if (shopPopup) shopPopup->Show(updateCash);
+  if (UIShopPopup* shop = InScene(shopPopup)) shop->Show(updateCash);
   Hide();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenes/popups/ClosingPopup.h"
+#include "scenes/popups/UIShopPopup.h"
 
 namespace tindlewick {
 
@@ -25,7 +26,7 @@ class UICreditsPopup : public ClosingPopup {
   /// The coins of a credit for each of `creditButtons`, in the same order.
   std::vector<int> coinValues;
   Handle<Text> creditsText;
-  Handle<ScenePopup> shopPopup;
+  Handle<UIShopPopup> shopPopup;
 
   TEMPLATE_FIELDS(UICreditsPopup, Component, creditButtons, coinValues, creditsText, shopPopup, CreditsButtonPressed,
                   GetMoreCoinsButtonPressed, CloseButtonPressed)
@@ -37,7 +38,7 @@ class UINoCreditsPopup : public ClosingPopup {
   void Show(Action updateCash = {}) override;
   void GetMoreCoinsButtonPressed();
 
-  Handle<ScenePopup> shopPopup;
+  Handle<UIShopPopup> shopPopup;
 
   TEMPLATE_FIELDS(UINoCreditsPopup, Component, shopPopup, GetMoreCoinsButtonPressed, CloseButtonPressed)
 };
@@ -48,7 +49,7 @@ class UIBonusPopup : public ClosingPopup {
   void Show(Action updateCash = {}) override;
   void CollectButtonPressed();
 
-  Handle<ScenePopup> shopPopup;
+  Handle<UIShopPopup> shopPopup;
 
   TEMPLATE_FIELDS(UIBonusPopup, Component, shopPopup, CollectButtonPressed, CloseButtonPressed)
 };

@@ -11,6 +11,7 @@
 #include "scenes/game/GameCore.h"
 #include "scenes/menus/ModeSelection.h"
 #include "scenes/offers/CoinGift.h"
+#include "scenes/popups/InScene.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/consent/PrivacyConsentHandler.h"
 #include "services/platform/MGF.h"
@@ -159,7 +160,7 @@ void UIOptionPopup::ConsentButtonPressed() {
 
 void UIOptionPopup::GetMoreCoinsButtonPressed() {
   ButtonSound();
-  if (shopPopup) shopPopup->Show(updateCash);
+  if (UIShopPopup* shop = InScene(shopPopup)) shop->Show(updateCash);
   Hide();
 }
 

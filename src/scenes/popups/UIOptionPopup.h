@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/popups/ClosingPopup.h"
+#include "scenes/popups/UIShopPopup.h"
 
 namespace tindlewick {
 
@@ -58,7 +59,7 @@ class UIOptionPopup : public ClosingPopup {
   Handle<Node> buttonHolderEU;
   Handle<Button> facebookLoginButton;
   Handle<Node> facebookLogoutButton;
-  Handle<ScenePopup> shopPopup;
+  Handle<UIShopPopup> shopPopup;
   Handle<Toggle> debugToggle;
   Handle<Node> debugSubText;
   Handle<Node> debugStarterButton;

@@ -8,6 +8,7 @@
 #include "scenes/offers/Countdown.h"
 #include "scenes/offers/PackHandler.h"
 #include "scenes/popups/CoinGrant.h"
+#include "scenes/popups/InScene.h"
 
 namespace tindlewick {
 
@@ -31,7 +32,7 @@ void UIPackPopup::UpdateTime() {
 void UIPackPopup::GoButtonPressed() {
   SceneSound::Button();
   Hide();
-  GrantCoins(PackHandler::Find(playFabID).coins, updateCash, gotCoinsPopup);
+  GrantCoins(PackHandler::Find(playFabID).coins, updateCash, InScene(gotCoinsPopup));
 }
 
 // The back key takes the offer, as the big button does.

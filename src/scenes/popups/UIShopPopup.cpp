@@ -11,6 +11,7 @@
 #include "scenes/offers/Countdown.h"
 #include "scenes/offers/PackHandler.h"
 #include "scenes/popups/CoinGrant.h"
+#include "scenes/popups/InScene.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/platform/MGF.h"
 
@@ -109,12 +110,12 @@ void UIShopPopup::OnUnskippableVideoAdAborted() {
 void UIShopPopup::ItemButtonPressed(int item) {
   SceneSound::Button();
   if (item < 1 || item > static_cast<int>(packageCoins.size())) return;
-  GrantCoins(packageCoins[item - 1], updateCash, gotCoinsPopup);
+  GrantCoins(packageCoins[item - 1], updateCash, InScene(gotCoinsPopup));
 }
 
 void UIShopPopup::PackButtonPressed(std::string packKey) {
   SceneSound::Button();
-  GrantCoins(PackHandler::Find(packKey).coins, updateCash, gotCoinsPopup);
+  GrantCoins(PackHandler::Find(packKey).coins, updateCash, InScene(gotCoinsPopup));
 }
 
 }  // namespace tindlewick
