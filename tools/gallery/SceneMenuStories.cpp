@@ -94,7 +94,11 @@ const Story kSceneTablePopups("scene-table-popups", [](Shoot& shoot) {
   app.Tap("StartScreen/Start");
   app.Wait(0.3);
   app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
+  // A first start finds the gift ready.
+  app.WaitFor("UIBonusPopup");
   app.Wait(0.5);
+  shoot.Take("scene-bonus");
+  app.Tap("UIBonusPopup/Content/Close");
   GameCore::coins = 30;
   app.Tap("Buttons/Credits");
   app.Wait(0.5);
@@ -105,10 +109,6 @@ const Story kSceneTablePopups("scene-table-popups", [](Shoot& shoot) {
   app.Wait(0.5);
   shoot.Take("scene-no-credits");
   app.Tap("UINoCreditsPopup/Content/Close");
-  Hidden<UIBonusPopup>().Show();
-  app.Wait(0.5);
-  shoot.Take("scene-bonus");
-  app.Tap("UIBonusPopup/Content/Close");
   Hidden<UIRateUsPopup>().Show();
   app.Wait(0.5);
   shoot.Take("scene-rate-us");
