@@ -37,7 +37,7 @@ TEST(ModeSelection, EachVisitMovesTheSevenRemindersForward) {
   EnterTheMenu(app);
   const auto& tray = NotificationTray::I().Scheduled();
   ASSERT_EQ(tray.size(), 7u);
-  EXPECT_EQ(tray[1].text, "Don\u2019t miss out on your free coin bonus!");
+  EXPECT_EQ(tray[1].text, "Don’t miss out on your free coin bonus!");
   EXPECT_EQ(tray[6].due.ToString("O"), (DateTime::UtcNow() + TimeSpan::FromSeconds(2'419'200)).ToString("O"));
 
   app.clock.Advance(3600s);

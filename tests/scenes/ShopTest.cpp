@@ -9,6 +9,7 @@
 #include "scenes/popups/UIGotCoinsPopup.h"
 #include "scenes/popups/UIPackPopup.h"
 #include "support/Driver.h"
+#include "support/OwnProcess.h"
 #include "support/ScriptedAds.h"
 #include "support/ScriptedSdks.h"
 
@@ -142,6 +143,27 @@ TEST(Shop, AVideoPaysFiftyCoinsOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(TextOf(app, "TopBar/Cash/Label"), "$20.50");
   app.Tap("UIShopPopup/Content/Close");
   EXPECT_FALSE(app.Sees("UIShopPopup"));
+}
+
+}  // namespace
+}  // namespace tindlewick
+
+namespace tindlewick {
+namespace {
+
+TEST(Shop, WithoutAnyVideoTheShopCanStillBeClosed) {
+  for (const auto supply : {ScriptedAds::Supply::Missing, ScriptedAds::Supply::Failing}) {
+    InOwnProcess([&] {
+      Driver app({.scene = std::string(Scenes::kStart), .prepare = [&] { ScriptedAds::PlugIn(supply); }});
+      EnterTheMenu(app);
+      app.Tap("TopBar/Bonus");
+      app.Tap("UIShopPopup/Content/Video");
+      app.WaitUntil([&] { return !app.Sees("UIShopPopup/Busy"); });
+      EXPECT_EQ(CoinBalance::Get(), 2000);
+      app.Tap("UIShopPopup/Content/Close");
+      EXPECT_FALSE(app.Sees("UIShopPopup"));
+    });
+  }
 }
 
 }  // namespace

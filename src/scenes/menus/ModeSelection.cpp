@@ -48,7 +48,7 @@ void SetActive(Node* node, bool active) {
   if (node) node->SetActive(active);
 }
 
-Routine OpenWithDelay(std::string address) {
+Routine OpenURLWithDelay(std::string address) {
   for (int frame = 0; frame < kLinkDelayFrames; ++frame) co_await NextFrame();
   Engine::I().GetDesktop().OpenAddress(address);
 }
@@ -59,7 +59,7 @@ struct Reminder {
 };
 constexpr Reminder kReturnReminders[] = {
     {1, 86'400, "Come back and play the best Video Poker game on mobile!"},
-    {2, 172'800, "Don\u2019t miss out on your free coin bonus!"},
+    {2, 172'800, "Don’t miss out on your free coin bonus!"},
     {3, 259'200, "39 video poker machines - check 'em out!"},
     {4, 604'800, "Your FREE GIFT is ready! Get it before it expires!"},
     {5, 1'209'600, "Jacks or Better, Bonus Poker, and other favorites. Come join!"},
@@ -202,7 +202,7 @@ void ModeSelection::OpenMoreGames() {
 
 void ModeSelection::OpenSdURL() {
   MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::SD_MODULE_CLICKED);
-  StartRoutine(OpenWithDelay(Engine::I().GetSettings().Text("links.sdTracker")));
+  StartRoutine(OpenURLWithDelay(Engine::I().GetSettings().Text("links.sdTracker")));
 }
 
 void ModeSelection::ShowMultiButtonArea() { SetActive(multiButtonArea, true); }
