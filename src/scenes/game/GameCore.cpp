@@ -305,6 +305,11 @@ void GameCore::DoubleUpOver() {
   SaveToCloud();
 }
 
+void GameCore::ForgoDoubleUp() {
+  if (doubleButton) doubleButton->GetNode()->SetActive(false);
+  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
+}
+
 void GameCore::SettleDouble() {
   // The player quit before the pick: nothing was risked yet, so the stake goes back.
   if (doublePending_) CoinBalance::Grant(justWonCoins);

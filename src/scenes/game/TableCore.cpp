@@ -204,6 +204,7 @@ void TableCore::DebugDeal(const Hand& cards) {
 void TableCore::CreditsButtonPressed() {
   PlayButtonSound();
   InstantGetCoinsFromTicker();
+  ForgoDoubleUp();
   if (creditsPopup) creditsPopup->Show({this, &TableCore::BetChanged});
 }
 
