@@ -137,5 +137,26 @@ TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurn
   EXPECT_EQ(SceneCoins(), Noted(notes / "expected"));
 }
 
+TEST(SingleTable, AQuitBeforeTheDoubleUpPickGivesTheStakeBack) {
+  const TempFolder folder;
+  const TempFolder notes;
+  InOwnProcess([&] {
+    DriverOptions options = ScenesGame::Table();
+    options.dataFolder = folder.Path();
+    Driver app(options);
+    ScenesGame game(app);
+    game.PlayUntilWin();
+    game.WaitForTicker();
+    Note(notes / "balance", SceneCoins());
+    app.Tap("Buttons/Double");
+    EXPECT_LT(SceneCoins(), Noted(notes / "balance"));
+    app.Quit();
+  });
+  DriverOptions options = ScenesGame::Table();
+  options.dataFolder = folder.Path();
+  Driver app(options);
+  EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
+}
+
 }  // namespace
 }  // namespace tindlewick

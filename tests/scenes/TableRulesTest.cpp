@@ -42,6 +42,16 @@ TEST(SingleTable, DoublesUpOnStandardCardsFiveTimesAtMostAndNotAgainAfterALoss) 
   EXPECT_TRUE(sawLoss && sawFive);
 }
 
+TEST(SingleTable, ChoosingTheValueOfACreditGivesUpTheDoubleUp) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  game.PlayUntilWin();
+  EXPECT_TRUE(app.Sees("Buttons/Double"));
+  app.Tap("Buttons/Credits");
+  EXPECT_FALSE(app.Sees("Buttons/Double"));
+  EXPECT_TRUE(app.Sees("Buttons/BuyCoins"));
+}
+
 TEST(SingleTable, ABetAboveTheBalanceChargesNothingEvenAfterTheColumnSweep) {
   Driver app(ScenesGame::Table("PTJacksOrBetter", 0, [] { GameCore::coins = 4; }));
   app.Tap("Deal/Button");

@@ -115,6 +115,19 @@ TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EachTable, testing::Values(0, 5));
 
+TEST(SingleTable, TheSixthHintToPointAtTheVerdictIsTheLast) {
+  Driver app(ScenesGame::Table("PTJacksOrBetter", 0, [] {
+    Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1);
+    Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, 4);
+  }));
+  ScenesGame game(app);
+  PlayUntilNotOptimal(app, game);
+  EXPECT_TRUE(app.Sees("Trainer/NotOptimal/ToolTip"));
+  do PlayUntilNotOptimal(app, game);
+  while (Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter) < 6);
+  EXPECT_FALSE(app.Sees("Trainer/NotOptimal/ToolTip"));
+}
+
 TEST(SingleTable, OptimalHoldsAreCountedInARowFromTheSecond) {
   Driver app(
       ScenesGame::Table("PTJacksOrBetter", 0, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));

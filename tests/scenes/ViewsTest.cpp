@@ -84,6 +84,45 @@ TEST(Cards, NoCardStaysFaceDownAndSilentAndOnlyMainCardsTakeTheFinger) {
   EXPECT_EQ(std::ranges::count(app.sounds, "card1"), flips + 2);
 }
 
+TEST(Hands, ADealtWinShowsItsBadgeSilentlyAndADrawnOneWithItsSound) {
+  Driver app(ScenesGame::Table("PTJacksOrBetter", 3));
+  UIHand& hand = *World::I().FindComponent<GameCoreMulti>()->uiMainHand;
+  const Hand cards = {{{Card::Suit::Club, Card::Value::Ace},
+                       {Card::Suit::Heart, Card::Value::Ace},
+                       {Card::Suit::Club, Card::Value::Two},
+                       {Card::Suit::Club, Card::Value::Five},
+                       {Card::Suit::Spade, Card::Value::Nine}}};
+  hand.SetHandResult("JACKS OR BETTER", 1, 8);
+  hand.ShowDeal(cards, 0.1f);
+  app.Wait(0.55);
+  EXPECT_FALSE(hand.paytableModule->GetNode()->IsActive());
+  app.Wait(0.1);
+  EXPECT_TRUE(hand.paytableModule->GetNode()->IsActive());
+  EXPECT_EQ(std::ranges::count(app.sounds, "winmultihand"), 0);
+  hand.cards[0]->isHolded = hand.cards[1]->isHolded = true;
+  hand.ShowDraw(cards, 0.1f, 0);
+  EXPECT_FALSE(hand.paytableModule->GetNode()->IsActive());
+  app.Wait(0.45);
+  EXPECT_TRUE(hand.paytableModule->GetNode()->IsActive());
+  EXPECT_EQ(std::ranges::count(app.sounds, "winmultihand"), 1);
+}
+
+TEST(DebugPopup, OffersTheDecksValuesAndDealsAJokerAsAClub) {
+  Driver app(ScenesGame::Table("PTJokerPoker"));
+  UIDebugPopup& popup = *World::I().FindComponent<GameCore>()->debugPopup;
+  popup.Init(GameCore::CurrentPaytable->deck);
+  app.Step();
+  EXPECT_EQ(popup.dropdownCard1Value->options.front(), "Joker");
+  EXPECT_EQ(popup.dropdownCard1Value->options.size(), 14);
+  popup.ValueChangedCard1(0);
+  popup.SuitChangedCard1(2);
+  EXPECT_EQ(popup.DebugCards()[0], (Card{Card::Suit::Heart, Card::Value::Joker}));
+  app.Tap("DebugPopup/Deal");
+  EXPECT_EQ(popup.DebugCards()[0], (Card{Card::Suit::Club, Card::Value::Joker}));
+  EXPECT_FALSE(popup.IsOpen());
+  EXPECT_EQ(SceneCoins(), 1995);
+}
+
 TEST(PayBadges, StandInTwoColumnsAndMakeRoomForANameOfTwoLines) {
   Driver app(ScenesGame::Table(MachineWithRows(15), 3));
   const GamePaytable& pays = *World::I().FindComponent<GameCoreMulti>()->gamePaytable;

@@ -17,6 +17,7 @@ constexpr int kDealer = 0;
 constexpr float kSweepStep = 0.14f;
 constexpr float kSweepDeal = 0.7f;
 constexpr float kRevealPause = 0.5f;
+constexpr float kMessageAfterDoubleUp = 3;
 constexpr int kStarterFrom = 200;
 constexpr int kExpertFrom = 2000;
 constexpr int kHighrollerEvery = 10000;
@@ -291,7 +292,7 @@ void GameCore::CardPicked(UICard* pickedCard) {
     statusText->text = "GAME OVER";
     justWonCoins = 0;
   }
-  ShowMessageAfter(3);
+  ShowMessageAfter(kMessageAfterDoubleUp);
 }
 
 void GameCore::DoubleUpOver() {
@@ -303,6 +304,11 @@ void GameCore::DoubleUpOver() {
     if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
   }
   SaveToCloud();
+}
+
+void GameCore::ForgoDoubleUp() {
+  if (doubleButton) doubleButton->GetNode()->SetActive(false);
+  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
 }
 
 void GameCore::SettleDouble() {

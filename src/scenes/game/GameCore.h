@@ -79,6 +79,7 @@ class GameCore : public TableCore {
   void RefreshTableTexts() override;
   void SetTableButtons(bool enabled) override;
   std::string PackForPlays(int plays) override;
+  void ForgoDoubleUp() override;
   void SettleDraw() override;
   void SettleDouble() override;
 

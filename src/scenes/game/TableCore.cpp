@@ -25,6 +25,7 @@ constexpr int kDefaultCoinsPerBet = 5;
 constexpr int kDefaultSpeed = 2;
 constexpr int kRoundsPerCloudSave = 10;
 constexpr int kPlaysBeforeReview = 40;
+constexpr float kMessageAtStart = 2;
 constexpr float kMessageAfterRound = 3;
 constexpr float kPackDelay = 0.5f;
 constexpr int kMostActivePacks = 1;
@@ -47,15 +48,17 @@ int TableCore::GameSpeedSetting() {
 
 void TableCore::SetUp() {
   // Reading the balance stores the starting coins when there is none, and keeps a damaged text aside.
-  static_cast<void>(static_cast<std::int64_t>(GameCore::coins));
-  if (Stored().GetInt(PlayerPrefKeys::CoinsPerBet) <= 0) Stored().SetInt(PlayerPrefKeys::CoinsPerBet, 5);
+  CoinBalance::Get();
+  if (Stored().GetInt(PlayerPrefKeys::CoinsPerBet) <= 0) {
+    Stored().SetInt(PlayerPrefKeys::CoinsPerBet, kDefaultCoinsPerBet);
+  }
   if (winText) winText->text.clear();
   if (modeNameText) modeNameText->text = Machine()->modeName;
   if (uiMessage) {
     uiMessage->Init(Machine()->modeName);
     uiMessage->Hide();
   }
-  ShowMessageAfter(2);
+  ShowMessageAfter(kMessageAtStart);
   for (const Handle<ScenePopup>* popup :
        {&creditsPopup, &noCreditsPopup, &optionsPopup, &shopPopup, &bonusPopup, &rateUsPopup, &packPopup}) {
     if (*popup) (*popup)->Hide();
@@ -197,6 +200,7 @@ void TableCore::DebugDeal(const Hand& cards) {
 void TableCore::CreditsButtonPressed() {
   PlayButtonSound();
   InstantGetCoinsFromTicker();
+  ForgoDoubleUp();
   if (creditsPopup) creditsPopup->Show({this, &TableCore::BetChanged});
 }
 

@@ -136,6 +136,8 @@ class TableCore : public Component, public TrainerListener {
   virtual void ShowTrainerFeedback() = 0;
   /// The pack for this many plays, if any, by the table's own rule; the developer's choice is taken before it.
   virtual std::string PackForPlays(int plays) = 0;
+  /// Choosing another value of a credit gives up the double-up that a win offers.
+  virtual void ForgoDoubleUp() {}
   /// Pays a draw that is decided but not yet shown, at a quit.
   virtual void SettleDraw() {}
   /// A quit during a double-up.

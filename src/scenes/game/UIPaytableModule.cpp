@@ -24,8 +24,8 @@ void UIPaytableModule::Show(std::string_view displayName, std::int64_t coins, in
     if (frameTwoLines) frameTwoLines->color = color;
   }
   const float height = nameText->PreferredHeight();
-  Node* name_ = nameText->GetNode();
-  name_->SetSize({name_->Size().x, height});
+  Node* nameNode = nameText->GetNode();
+  nameNode->SetSize({nameNode->Size().x, height});
   hasTwoLines = height > kOneLineHeight;
   if (frameOneLine) frameOneLine->GetNode()->SetActive(!hasTwoLines);
   if (detailsOneLine) detailsOneLine->SetActive(!hasTwoLines);
