@@ -2,11 +2,13 @@
 
 #include "data/PlayerPrefKeys.h"
 #include "device/NotificationTray.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/StoredSettings.h"
 #include "scenes/Scenes.h"
 #include "scenes/offers/CoinGift.h"
 #include "support/Driver.h"
 #include "support/OwnProcess.h"
+#include "support/ScriptedCloud.h"
 #include "support/ScriptedSdks.h"
 
 namespace tindlewick {
@@ -106,6 +108,41 @@ TEST(Options, FeedbackIsAMailWithTheDevice) {
   EXPECT_THAT(app.openedAddresses[0],
               testing::StartsWith("mailto:support@example.com?subject=Tindlewick%20Feedback&body="));
   EXPECT_THAT(app.openedAddresses[0], HasSubstr("Device%20Info%3a%0aDesktop%20%7c%20Android"));
+}
+
+}  // namespace
+}  // namespace tindlewick
+
+namespace tindlewick {
+namespace {
+
+TEST(Options, AtATableTheLoginButtonsWorkWithoutALoginStateCallback) {
+  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
+                Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea;
+                ScriptedCloud::PlugIn().loginError = "no session yet";
+              }});
+  app.WaitFor("StartScreen/Start");
+  app.Tap("StartScreen/Start");
+  app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
+  app.Step();
+  app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
+  app.WaitFor("UIBonusPopup");
+  app.Tap("UIBonusPopup/Content/Close");
+  app.Tap("Buttons/Options");
+  EXPECT_FALSE(app.Sees(kPopup + "Account/Logout"));
+
+  ScriptedCloud::I().loginError.clear();
+  app.Tap(kPopup + "Account/Login");
+  app.Step(3);
+  EXPECT_TRUE(app.Sees(kPopup + "Account/Logout"));
+  EXPECT_FALSE(app.Sees(kPopup + "Account/Login"));
+  EXPECT_EQ(app.TextOf("Bar/Cash"), "CASH $25.00");
+
+  app.Tap(kPopup + "Account/Logout");
+  EXPECT_TRUE(app.CanTap(kPopup + "Account/Login"));
+  EXPECT_EQ(ScriptedCloud::I().credentialResets, 1);
+  app.Tap(kPopup + "Close");
+  EXPECT_FALSE(app.Sees("UIOptionPopup"));
 }
 
 }  // namespace
