@@ -186,12 +186,12 @@ void UIOptionPopup::SendFeedbackButtonPressed() {
 
 void UIOptionPopup::TwitterButtonPressed() {
   ButtonSound();
-  Open(Engine::I().GetSettings().Text("links.twitterPage"));
+  Open(Engine::I().GetSettings().Text("links.shortMessagePage"));
 }
 
 void UIOptionPopup::FacebookButtonPressed() {
   ButtonSound();
-  Open(Engine::I().GetSettings().Text("links.facebookPage"));
+  Open(Engine::I().GetSettings().Text("links.socialPage"));
 }
 
 void UIOptionPopup::FacebookLoginButtonPressed() {
