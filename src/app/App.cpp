@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "data/DataComponents.h"
 #include "data/DeferredSave.h"
 #include "device/Device.h"
 #include "engine/platform/Desktop.h"
@@ -7,6 +8,7 @@
 #include "framework/Framework.h"
 #include "frontend/FrontendComponents.h"
 #include "poker/PokerComponents.h"
+#include "scenes/ScenesComponents.h"
 #include "services/ServicesComponents.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "slots/SlotsComponents.h"
@@ -35,12 +37,14 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   RegisterFrameworkComponents();
   RegisterWidgetComponents();
   StartFramework();
+  RegisterDataComponents();
   RegisterServicesComponents();
   AnalyticsHandlerAdjust::SetStoreStrings();
   RegisterDeviceComponents();
   PlugInStandIns();
   RegisterPokerComponents();
   RegisterFrontendComponents();
+  RegisterScenesComponents();
   RegisterSlotsComponents();
   engine.onSave.Add(DeferredSave::FlushAll);
 }

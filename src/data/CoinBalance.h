@@ -15,4 +15,13 @@ void Set(std::int64_t coins);
 /// Stops at the largest balance there is.
 void Grant(std::int64_t coins);
 
+/// The stored balance, read as a number and set by assignment, for code that treats it as a variable.
+struct Stored {
+  operator std::int64_t() const { return Get(); }
+  Stored& operator=(std::int64_t coins) {
+    Set(coins);
+    return *this;
+  }
+};
+
 }  // namespace tindlewick::CoinBalance

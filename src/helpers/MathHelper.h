@@ -28,6 +28,14 @@ constexpr std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
   return a + b;
 }
 
+/// The product, or the end of the range that it would pass.
+constexpr std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) == (b < 0) ? Limits::max() : Limits::min();
+}
+
 /// Both ends count.
 constexpr bool IsBetween(int s, int mi, int ma) { return mi <= s && s <= ma; }
 

@@ -57,6 +57,14 @@ std::string ToMoneyStr(double number, std::string_view format, char splitChar, i
   return number < 0 && text != "0" ? "-" + text : text;
 }
 
+std::string ToCurrencyStr(std::int64_t cents) {
+  constexpr std::uint64_t kCentsPerDollar = 100;
+  // Through the unsigned magnitude, which the lowest int64 also has.
+  const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  const std::string dollars = GroupDigits(std::to_string(magnitude / kCentsPerDollar), ',', 3);
+  return fmt::format("{}${}.{:02}", cents < 0 ? "-" : "", dollars, magnitude % kCentsPerDollar);
+}
+
 std::string ToKMBStr(double number, std::string_view format) {
   const double magnitude = std::abs(number);
   const Unit* unit = kUnits;

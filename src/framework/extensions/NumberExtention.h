@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string ToMoneyStr(Integer number, char splitChar = ',', int splitCharCount 
 
 /// "1,234.5": rounded to the format, without zeros at the end or a fraction below a hundredth.
 std::string ToMoneyStr(double number, std::string_view format = "f2", char splitChar = ',', int splitCharCount = 3);
+
+/// Cents as dollars, the way the US writes money: "$1,234.50", "-$0.05".
+std::string ToCurrencyStr(std::int64_t cents);
 
 /// "9999", "15K", "2.50M", "-3B"
 std::string ToKMBStr(double number, std::string_view format = "f2");

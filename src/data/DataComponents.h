@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tindlewick {
+
+void RegisterDataComponents();
+
+}  // namespace tindlewick

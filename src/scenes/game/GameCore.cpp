@@ -1,0 +1,375 @@
+#include "scenes/game/GameCore.h"
+
+#include "data/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Node.h"
+#include "helpers/MathHelper.h"
+#include "poker/paytables/Paytables.h"
+#include "poker/rules/HandDetector.h"
+#include "scenes/game/SceneDeck.h"
+#include "services/analytics/AnalyticsHandlerAdjust.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr int kDealer = 0;
+constexpr float kSweepStep = 0.14f;
+constexpr float kSweepDeal = 0.7f;
+constexpr float kRevealPause = 0.5f;
+constexpr float kMessageAfterDoubleUp = 3;
+constexpr int kStarterFrom = 200;
+constexpr int kExpertFrom = 2000;
+constexpr int kHighrollerEvery = 10000;
+
+constexpr Card kNoCard{Card::Suit::Club, Card::Value::Nothing};
+
+StoredSettings& Stored() { return Engine::I().Stored(); }
+
+}  // namespace
+
+void GameCore::OnCreate() {
+  if (!CurrentPaytable) CurrentPaytable = Paytables::Create(Paytables::kDefault);
+  redTableBgs = {redBG1, redBG2, redBG3, redBG4, redBG5};
+  uiCards = {uiCard1, uiCard2, uiCard3, uiCard4, uiCard5};
+  uiPaytable->Setup(CurrentPaytable);
+  if (doubleButton) doubleButton->GetNode()->SetActive(false);
+  statusText->text.clear();
+  SetUp();
+  BetChanged();
+  hand.fill(kNoCard);
+  deck = CurrentPaytable->deck.cards;
+  doubleUpDeck = StandardDeck();
+  disposeStack.clear();
+}
+
+void GameCore::RefreshTableTexts() {
+  for (int column = 1; column <= static_cast<int>(redTableBgs.size()); ++column) {
+    if (redTableBgs[column - 1]) redTableBgs[column - 1]->SetActive(column == betNumber);
+  }
+}
+
+void GameCore::SetTableButtons(bool enabled) {
+  SetInteractable(doubleButton, enabled);
+  if (enabled) {
+    uiPaytable->ActivateButtons();
+  } else {
+    uiPaytable->DeactivateButtons();
+  }
+}
+
+// The bet.
+
+void GameCore::Bet1ButtonPressed() {
+  PlayButtonSound();
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  betNumber = betNumber >= kMaxBet ? 1 : betNumber + 1;
+  BetChanged();
+}
+
+void GameCore::Bet5ButtonPressed() {
+  PlayButtonSound();
+  Haptic(Feedback::SelectionChange);
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  betNumber = kMaxBet;
+  SetBusy(true);
+  for (int column = 1; column <= kMaxBet; ++column) StartRoutine(SweepColumn(column));
+  StartRoutine(DealAfterSweep());
+}
+
+Routine GameCore::SweepColumn(int column) {
+  SetAllButtons(false);
+  SetDealBlinking(false);
+  co_await Seconds(kSweepStep * static_cast<float>(column - 1));
+  PlaySound(column == kMaxBet ? "bet5_2" : "bet5_1");
+  for (int k = 1; k <= static_cast<int>(redTableBgs.size()); ++k) {
+    if (redTableBgs[k - 1]) redTableBgs[k - 1]->SetActive(k == column);
+  }
+}
+
+Routine GameCore::DealAfterSweep() {
+  co_await Seconds(kSweepDeal);
+  SetBusy(false);
+  BetChanged();
+  Deal();
+}
+
+void GameCore::ChangeBetTo(int betNum) {
+  betNumber = betNum;
+  BetChanged();
+  if (betNum == kMaxBet) Deal();
+}
+
+// The deck.
+
+Card GameCore::DrawCard() { return SceneDeck::Draw(deck); }
+
+void GameCore::GiveBack(const Card& card) { SceneDeck::GiveBack(deck, card); }
+
+void GameCore::PutCardOnTopOfDeck(const Card& card) { SceneDeck::PutOnTop(deck, card); }
+
+// The round.
+
+void GameCore::Deal() {
+  if (IsBusy() || hasDealed) return;
+  if (!TakeBet()) return;
+  Track(CurrentPaytable->dealTrackingID);
+  StopMessage();
+  statusText->text.clear();
+  winText->text.clear();
+  if (doubleButton) doubleButton->GetNode()->SetActive(false);
+  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
+  uiPaytable->HideHighlight();
+  hasDealed = true;
+  SetBusy(true);
+  SetAllButtons(false);
+
+  SceneDeck::Shuffle(deck);
+  for (Card& card : hand) card = DrawCard();
+  dealHand = hand;
+  uiPaytable->FadeAllIn();
+  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) StartTrainer(deck, hand);
+  for (int i = 0; i < kHandSize; ++i) {
+    UICard& card = *uiCards[i];
+    card.Reset();
+    card.Flip(hand[i], gameSpeed * static_cast<float>(i + 1), false);
+    card.isHoldable = true;
+  }
+  SetDealBlinking(false);
+  step_ = StartRoutine(After(gameSpeed * kHandSize, &GameCore::DealDone));
+}
+
+Routine GameCore::After(float seconds, void (GameCore::*step)()) {
+  co_await Seconds(seconds);
+  (this->*step)();
+}
+
+void GameCore::DealDone() {
+  OfferDraw();
+  CheckCombination(false);
+}
+
+void GameCore::Draw() {
+  if (!hasDealed || drawPending_ || !dealButton->interactable) return;
+  SetAllButtons(false);
+  playerCardsHolded = {};
+  for (int i = 0; i < kHandSize; ++i) {
+    UICard& card = *uiCards[i];
+    card.isHoldable = false;
+    if (card.isHolded) {
+      playerCardsHolded[i] = 1;
+    } else {
+      disposeStack.push_back(hand[i]);
+      hand[i] = kNoCard;
+    }
+  }
+  int drawn = 0;
+  for (int i = 0; i < kHandSize; ++i) {
+    if (hand[i].value != Card::Value::Nothing) continue;
+    hand[i] = DrawCard();
+    ++drawn;
+    uiCards[i]->Flip(hand[i], gameSpeed * static_cast<float>(drawn), false);
+  }
+  drawPending_ = true;
+  step_ = StartRoutine(After(gameSpeed * static_cast<float>(drawn), &GameCore::DrawDone));
+}
+
+void GameCore::DrawDone() {
+  drawPending_ = false;
+  BackToIdle();
+  CheckCombination(true);
+  CountRound();
+  tempPlayerHand = hand;
+  for (const Card& card : hand) GiveBack(card);
+  for (const Card& card : disposeStack) GiveBack(card);
+  disposeStack.clear();
+  FinishRound();
+}
+
+void GameCore::CheckCombination(bool winChash) {
+  HandDetector& detector = HandDetector::instance();
+  isHighestHand = false;
+  {
+    const auto lock = detector.Lock();
+    detector.SetPaytable(CurrentPaytable);
+    currentCombination = detector.GetHandCombination(hand);
+    if (!winChash) numberOfWildCardsInStarthand = detector.currNumberOfWildCards();
+  }
+  uiPaytable->HideHighlight();
+  if (currentCombination.IsNone()) {
+    if (winChash) statusText->text = "GAME OVER";
+    return;
+  }
+  uiPaytable->HighlightRow(currentCombination.className);
+  statusText->text = std::string(currentCombination.combinationName);
+  if (!winChash) {
+    PlaySound("win5");
+    return Haptic(Feedback::SelectionChange);
+  }
+  doubleUpCounter = 0;
+  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(false);
+  if (doubleButton) {
+    doubleButton->GetNode()->SetActive(true);
+    SetTableButtons(true);
+  }
+  const std::int64_t won = MathHelper::SaturatingMultiply(
+      CoinsPerBet(), CurrentPaytable->GetCreditAmountForCombination(currentCombination, betNumber));
+  CelebrateWin(won, BetCost(), CurrentPaytable->IsHighestCreditAmountForBet(currentCombination, betNumber));
+}
+
+void GameCore::SettleDraw() {
+  if (!drawPending_) return;
+  StopRoutine(step_);
+  DrawDone();
+}
+
+// The double-up.
+
+void GameCore::DoubleUpPressed() {
+  if (IsBusy() || hasDealed || justWonCoins <= 0) return;
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  SetTableButtons(false);
+  StartDoubleUp();
+}
+
+void GameCore::StartDoubleUp() {
+  Track(AnalyticsHandlerAdjust::DOUBLE_HANDS_PLAYED);
+  if (uiTrainer) uiTrainer->Hide();
+  uiPaytable->FadeAllIn();
+  ReduceCoins(justWonCoins);
+  doublePending_ = true;
+  SetBusy(true);
+  StopMessage();
+  SetAllButtons(false);
+  winText->text.clear();
+  statusText->text = "SELECT HIGHER CARD";
+  for (const Handle<UICard>& card : uiCards) {
+    card->Reset();
+    card->isHoldable = false;
+  }
+  deck = doubleUpDeck.cards;
+  SceneDeck::Shuffle(deck);
+  for (Card& card : hand) card = DrawCard();
+  uiCards[kDealer]->FaceDown(hand[kDealer]);
+  uiCards[kDealer]->FaceUp(0);
+  for (int i = kDealer + 1; i < kHandSize; ++i) {
+    uiCards[i]->FaceDown(hand[i]);
+    uiCards[i]->isDoubleUpGame = true;
+  }
+}
+
+void GameCore::CardPicked(UICard* pickedCard) {
+  if (!doublePending_) return;
+  doublePending_ = false;
+  const int picked = static_cast<int>(pickedCard->cardValue);
+  const int dealer = static_cast<int>(hand[kDealer].value);
+  for (const Handle<UICard>& card : uiCards) card->isDoubleUpGame = false;
+  int revealed = 0;
+  for (int i = kDealer + 1; i < kHandSize; ++i) {
+    if (uiCards[i].Get() == pickedCard) continue;
+    ++revealed;
+    uiCards[i]->FaceUp(gameSpeed * static_cast<float>(revealed) * 2 + kRevealPause);
+  }
+  step_ = StartRoutine(After(gameSpeed * 6 + kRevealPause, &GameCore::DoubleUpOver));
+
+  if (picked > dealer) {
+    PlaySoundWithDelay("win8", 0.1f);
+    Haptic(Feedback::ImpactMedium);
+    ++doubleUpCounter;
+    statusText->text = "YOU WIN";
+    AddCoins(MathHelper::SaturatingMultiply(justWonCoins, 2));
+  } else if (picked == dealer) {
+    PlaySoundWithDelay("lose", 0.1f);
+    ++doubleUpCounter;
+    statusText->text = "YOU TIE";
+    AddCoins(justWonCoins);
+  } else {
+    PlaySoundWithDelay("lose", 0.1f);
+    doubleUpCounter = kLost;
+    statusText->text = "GAME OVER";
+    justWonCoins = 0;
+  }
+  ShowMessageAfter(kMessageAfterDoubleUp);
+}
+
+void GameCore::DoubleUpOver() {
+  deck = CurrentPaytable->deck.cards;
+  SetBusy(false);
+  SetAllButtons(true);
+  if (doubleUpCounter >= kMostDoubleUps) {
+    if (doubleButton) doubleButton->GetNode()->SetActive(false);
+    if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
+  }
+  SaveToCloud();
+}
+
+void GameCore::ForgoDoubleUp() {
+  if (doubleButton) doubleButton->GetNode()->SetActive(false);
+  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
+}
+
+void GameCore::SettleDouble() {
+  // The player quit before the pick: nothing was risked yet, so the stake goes back.
+  if (doublePending_) CoinBalance::Grant(justWonCoins);
+  doublePending_ = false;
+}
+
+// Packs.
+
+std::string GameCore::PackForPlays(int plays) {
+  if (plays % kHighrollerEvery == 0) return PlayerPrefKeys::highrollerPackStartDate;
+  StoredSettings& stored = Stored();
+  if (plays >= kStarterFrom && plays < kExpertFrom && stored.GetInt(PlayerPrefKeys::hasSeenStarterPack) == 0) {
+    stored.SetInt(PlayerPrefKeys::hasSeenStarterPack, 1);
+    return PlayerPrefKeys::starterPackStartDate;
+  }
+  if (plays >= kExpertFrom && stored.GetInt(PlayerPrefKeys::hasSeenExpertPack) == 0) {
+    stored.SetInt(PlayerPrefKeys::hasSeenExpertPack, 1);
+    return PlayerPrefKeys::expertPackStartDate;
+  }
+  return {};
+}
+
+// The trainer's verdict.
+
+void GameCore::ShowTrainerFeedback() {
+  if (combinationDictionary.empty() || !uiTrainer) return;
+  const bool optimal = AcceptsPlayerHold();
+  UIPaytableRow* row = uiPaytable->FadeRowForTrainerFeedback(currentCombination.className);
+  if (!optimal) uiTrainer->ShowNotOptimal(OptimalHand());
+  PlaceVerdict(optimal, row);
+}
+
+void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
+  Node* panel = uiTrainer->GetNode();
+  if (!row) {
+    float y = 338;
+    if (optimal) y = uiTrainer->ShowOptimal(true) ? 317 : 295;
+    panel->SetLocalPosition({panel->LocalPosition().x, y});
+    return;
+  }
+  const std::size_t rows = CurrentPaytable->rows.size();
+  const float gap = rows >= 9 && rows <= 11 ? 3 : rows == 12 || rows == 13 ? 7 : 8;
+  const float markerHeight = row->marker ? row->marker->Size().y : 0;
+  const float panelHeight = uiTrainer->notOptimalHolder->Size().y;
+  const bool top = row->GetNode()->anchoredPosition.y > -190;
+  const float half = markerHeight * 0.5f + panelHeight * 0.5f;
+  const float y = top ? gap - half : half + gap;
+  if (optimal) uiTrainer->ShowOptimal(top);
+  panel->SetParent(row->GetNode(), true);
+  panel->anchoredPosition = {panel->anchoredPosition.x, y};
+  panel->SetParent(canvasTrainer.Get(), true);
+}
+
+void GameCore::ShowTrainerCards() {
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(trainerCardsHolded[i] == 1 ? dealHand[i] : kNoCard);
+}
+
+void GameCore::HideTrainerCards() {
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(tempPlayerHand[i]);
+}
+
+}  // namespace tindlewick

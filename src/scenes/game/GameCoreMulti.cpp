@@ -1,0 +1,333 @@
+#include "scenes/game/GameCoreMulti.h"
+
+#include <algorithm>
+
+#include "data/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Node.h"
+#include "helpers/MathHelper.h"
+#include "poker/paytables/Paytables.h"
+#include "poker/rules/HandDetector.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/SceneDeck.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr int kHighrollerEvery = 10000;
+constexpr int kStarterAt = 200;
+constexpr int kExpertAt = 2000;
+/// A screen narrower than this has no room for the options button.
+constexpr float kNarrowest = 1.7f;
+
+StoredSettings& Stored() { return Engine::I().Stored(); }
+
+int RowIndexOf(const Paytable& table, const CardCombination& combination) {
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    if (table.rows[i].cc == combination) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void GameCoreMulti::OnCreate() {
+  if (!CurrentPaytable) CurrentPaytable = Paytables::Create(Paytables::kDefault);
+  const int chosen = GameCore::multiHands;
+  tableSize_ = chosen <= 3 ? 3 : chosen <= 5 ? 5 : 10;
+  if (chosen != tableSize_)
+    Log::Warning("a multi-hand table of " + std::to_string(chosen) + " hands plays " + std::to_string(tableSize_));
+  hands.clear();
+  decks.clear();
+  wastePiles.clear();
+  uiCards = uiMainHand->cards;
+  gamePaytable->Init(CurrentPaytable, betNumber);
+  handQuantity = tableSize_;
+  SetUp();
+  if (paytablePopup) paytablePopup->Hide();
+  const Vec2 screen = Engine::I().ScreenSize();
+  if (optionsButton && screen.x / screen.y <= kNarrowest) optionsButton->GetNode()->SetActive(false);
+  for (int d = 0; d < tableSize_; ++d) {
+    decks.push_back(CurrentPaytable->deck.cards);
+    wastePiles.emplace_back();
+  }
+  UseRows();
+  BetChanged();
+}
+
+void GameCoreMulti::UseRows() {
+  Node* sets[] = {uiHands3.Get(), uiHands5.Get(), uiHands10.Get()};
+  for (Node* set : sets) set->SetActive(false);
+  Node* used = tableSize_ == 3 ? sets[0] : tableSize_ == 5 ? sets[1] : sets[2];
+  used->SetActive(true);
+  uiHands.clear();
+  for (UIHand* row : used->GetAllInChildren<UIHand>(true)) uiHands.emplace_back(row);
+  ActivateRows();
+}
+
+void GameCoreMulti::ActivateRows() {
+  for (int i = 0; i < static_cast<int>(uiHands.size()); ++i) {
+    if (i < handQuantity - 1) {
+      uiHands[i]->Activate();
+    } else {
+      uiHands[i]->Deactivate();
+    }
+  }
+}
+
+UIHand& GameCoreMulti::RowOf(int hand) const { return hand == 0 ? *uiMainHand : *uiHands[hand - 1]; }
+
+void GameCoreMulti::RefreshTableTexts() {
+  if (selectHandText) selectHandText->text = "SELECT\nHANDS " + std::to_string(handQuantity);
+  if (betPerHandText) betPerHandText->text = "BET PER\nHAND " + std::to_string(betNumber);
+  if (gamePaytable) gamePaytable->UpdateBet(betNumber);
+}
+
+void GameCoreMulti::SetTableButtons(bool enabled) {
+  SetInteractable(seePaysButton, enabled);
+  SetInteractable(handsButton, enabled);
+}
+
+// The bet and the hands.
+
+void GameCoreMulti::BetButtonPressed() {
+  PlayButtonSound();
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  betNumber = betNumber % kMaxBet + 1;
+  BetChanged();
+}
+
+void GameCoreMulti::ChangeBetTo(int betNum) {
+  PlayButtonSound();
+  HideCreditsPopup();
+  betNumber = betNum;
+  BetChanged();
+}
+
+void GameCoreMulti::BetUp() {
+  ++betNumber;
+  BetChanged();
+}
+
+void GameCoreMulti::BetDown() {
+  --betNumber;
+  BetChanged();
+}
+
+void GameCoreMulti::UpdatePaysPopup() {
+  if (paytablePopup) paytablePopup->UpdateRedColumns();
+}
+
+void GameCoreMulti::HandsButtonPressed() {
+  PlayButtonSound();
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  if (IsBusy()) return;
+  handQuantity = handQuantity >= tableSize_ ? 1 : handQuantity + 1;
+  ActivateRows();
+  BetChanged();
+}
+
+void GameCoreMulti::SeePaysButtonPressed() {
+  PlayButtonSound();
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  if (paytablePopup) paytablePopup->Show(CurrentPaytable);
+}
+
+void GameCoreMulti::DealWithDelay(float delay) { StartRoutine(DealLater(delay)); }
+
+Routine GameCoreMulti::DealLater(float delay) {
+  co_await Seconds(delay);
+  BetChanged();
+  Deal();
+}
+
+void GameCoreMulti::PutCardOnTopOfDeck(const Card& card, int deckID) {
+  for (int d = 0; d < static_cast<int>(decks.size()); ++d) {
+    if (deckID == d || (deckID == -1 && d < handQuantity)) SceneDeck::PutOnTop(decks[d], card);
+  }
+}
+
+// The round.
+
+Routine GameCoreMulti::After(float seconds, void (GameCoreMulti::*step)()) {
+  co_await Seconds(seconds);
+  (this->*step)();
+}
+
+void GameCoreMulti::Deal() {
+  if (IsBusy() || hasDealed) return;
+  if (!TakeBet()) return;
+  Track(CurrentPaytable->dealTrackingIDMulti);
+  StopMessage();
+  winText->text.clear();
+  hasDealed = true;
+  SetBusy(true);
+  SetAllButtons(false);
+  dealIsWinningHand = false;
+  hands.assign(handQuantity, Hand{});
+
+  for (int d = 0; d < handQuantity; ++d) SceneDeck::Shuffle(decks[d]);
+  for (Card& card : hands[0]) card = SceneDeck::Draw(decks[0]);
+  dealHand = hands[0];
+  for (int d = 1; d < handQuantity; ++d) {
+    std::erase_if(decks[d], [&](const Card& card) { return std::ranges::find(dealHand, card) != dealHand.end(); });
+    hands[d] = dealHand;
+  }
+  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) StartTrainer(decks[0], hands[0]);
+  CheckCombination(false);
+  uiMainHand->ShowDeal(hands[0], gameSpeed);
+  for (const Handle<UIHand>& row : uiHands) row->ShowDeal();
+  SetDealBlinking(false);
+  step_ = StartRoutine(After(gameSpeed * kHandSize, &GameCoreMulti::DealDone));
+}
+
+void GameCoreMulti::DealDone() {
+  if (dealIsWinningHand) {
+    PlaySound("win5");
+    Haptic(Feedback::SelectionChange);
+  }
+  OfferDraw();
+  {
+    HandDetector& detector = HandDetector::instance();
+    const auto lock = detector.Lock();
+    detector.SetPaytable(CurrentPaytable);
+    detector.GetHandCombination(hands[0]);
+    numberOfWildCardsInStarthand = detector.currNumberOfWildCards();
+  }
+  UIHand::noCardSound = false;
+}
+
+void GameCoreMulti::SelectCardToHold(int index) {
+  for (int i = 0; i < handQuantity - 1 && i < static_cast<int>(uiHands.size()); ++i) {
+    const Card& card = hands[i + 1][index];
+    uiHands[i]->cards[index]->HoldSubCard(card.suit, card.value);
+  }
+}
+
+void GameCoreMulti::DeselectCardToHold(int index) {
+  for (int i = 0; i < handQuantity - 1 && i < static_cast<int>(uiHands.size()); ++i) {
+    uiHands[i]->cards[index]->UnholdSubCard();
+  }
+}
+
+void GameCoreMulti::Draw() {
+  if (!hasDealed || drawPending_ || !dealButton->interactable) return;
+  SetAllButtons(false);
+  int held = 0;
+  for (int j = 0; j < kHandSize; ++j) {
+    UICard& card = *uiCards[j];
+    playerCardsHolded[j] = card.isHolded ? 1 : 0;
+    held += playerCardsHolded[j];
+    card.isHoldable = false;
+  }
+  for (int d = 0; d < handQuantity; ++d) {
+    for (int j = 0; j < kHandSize; ++j) {
+      if (playerCardsHolded[j] == 1) continue;
+      wastePiles[d].push_back(hands[d][j]);
+      hands[d][j] = SceneDeck::Draw(decks[d]);
+    }
+  }
+  CheckCombination(true);
+  const float perHand = gameSpeed * static_cast<float>(kHandSize - held);
+  uiMainHand->ShowDraw(hands[0], gameSpeed, 0);
+  float a = uiMainHand->hasCombination ? gameSpeed : 0;
+  for (int j = 0; j < handQuantity - 1; ++j) {
+    uiHands[j]->ShowDraw(hands[j + 1], gameSpeed, a + perHand * static_cast<float>(j + 1));
+    if (uiHands[j]->hasCombination) a += gameSpeed;
+  }
+  drawPending_ = true;
+  const float wait = handQuantity == 1 ? 0 : a + perHand * static_cast<float>(handQuantity);
+  step_ = StartRoutine(After(wait, &GameCoreMulti::DrawDone));
+}
+
+void GameCoreMulti::CheckCombination(bool winChash) {
+  HandDetector& detector = HandDetector::instance();
+  const auto lock = detector.Lock();
+  detector.SetPaytable(CurrentPaytable);
+  isHighestHand = false;
+  wonCoinsTotal = 0;
+  const std::int64_t perCredit = CoinsPerBet();
+  for (int i = 0; i < handQuantity; ++i) {
+    const CardCombination combination = detector.GetHandCombination(hands[i]);
+    UIHand& row = RowOf(i);
+    if (combination.IsNone()) {
+      if (i == 0 || winChash) row.SetHandResult("", 0, 0);
+      continue;
+    }
+    const int credits = CurrentPaytable->GetCreditAmountForCombination(combination, betNumber);
+    const int colorID = RowIndexOf(*CurrentPaytable, combination);
+    if (winChash) {
+      wonCoinsTotal = MathHelper::SaturatingAdd(wonCoinsTotal, MathHelper::SaturatingMultiply(credits, perCredit));
+      if (CurrentPaytable->IsHighestCreditAmountForBet(combination, betNumber)) isHighestHand = true;
+      row.SetHandResult(std::string(combination.combinationName), credits, colorID);
+    } else if (i == 0) {
+      dealIsWinningHand = true;
+      row.SetHandResult(std::string(combination.combinationName), credits, colorID);
+    }
+  }
+}
+
+void GameCoreMulti::DrawDone() {
+  drawPending_ = false;
+  tempPlayerHand = hands[0];
+  if (wonCoinsTotal != 0) CelebrateWin(wonCoinsTotal, BetCost(), isHighestHand);
+  BackToIdle();
+  CountRound();
+  for (int d = 0; d < handQuantity; ++d) {
+    for (const Card& card : hands[d]) SceneDeck::GiveBack(decks[d], card);
+    for (const Card& card : wastePiles[d]) SceneDeck::GiveBack(decks[d], card);
+    wastePiles[d].clear();
+  }
+  FinishRound();
+  UIHand::noCardSound = false;
+}
+
+void GameCoreMulti::SettleDraw() {
+  if (!drawPending_) return;
+  StopRoutine(step_);
+  DrawDone();
+}
+
+std::string GameCoreMulti::PackForPlays(int plays) {
+  if (plays % kHighrollerEvery == 0) return PlayerPrefKeys::highrollerPackStartDate;
+  StoredSettings& stored = Stored();
+  if (plays == kStarterAt && stored.GetInt(PlayerPrefKeys::hasSeenStarterPack) == 0) {
+    stored.SetInt(PlayerPrefKeys::hasSeenStarterPack, 1);
+    return PlayerPrefKeys::starterPackStartDate;
+  }
+  if (plays == kExpertAt && stored.GetInt(PlayerPrefKeys::hasSeenExpertPack) == 0) {
+    stored.SetInt(PlayerPrefKeys::hasSeenExpertPack, 1);
+    return PlayerPrefKeys::expertPackStartDate;
+  }
+  return {};
+}
+
+// The trainer's verdict.
+
+void GameCoreMulti::ShowTrainerFeedback() {
+  if (combinationDictionary.empty() || !uiTrainer) return;
+  if (AcceptsPlayerHold()) {
+    uiTrainer->ShowOptimal(true);
+  } else {
+    uiTrainer->ShowNotOptimal(OptimalHand());
+  }
+}
+
+void GameCoreMulti::ShowTrainerCards() {
+  if (uiMessage) uiMessage->TempHide();
+  for (int i = 0; i < kHandSize; ++i) {
+    uiCards[i]->FlipInstant(trainerCardsHolded[i] == 1 ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing});
+  }
+}
+
+void GameCoreMulti::HideTrainerCards() {
+  if (uiMessage) uiMessage->TempShow();
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(tempPlayerHand[i]);
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,68 @@
+#include "scenes/game/PaytablePopup.h"
+
+#include "engine/scene/World.h"
+#include "framework/sound/OldSoundManager.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
+#include "widgets/fitting/IPhoneXResize.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr float kLargeScreenInsetX = 110;
+
+void Click() {
+  if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySound(GameCore::buttonSoundID);
+}
+
+}  // namespace
+
+void PaytablePopup::Show(std::shared_ptr<const Paytable> table) {
+  if (!gameCoreMulti) {
+    if (const Node* table_ = World::I().FindNode("GameCoreMulti")) gameCoreMulti = table_->Get<GameCoreMulti>();
+  }
+  GetNode()->SetActive(true);
+  paytableTypeText->text = table->modeName;
+  uiPaytable->Setup(std::move(table));
+  uiPaytable->ActivateButtons();
+  if (redTableBgs.empty()) redTableBgs = {redBG1, redBG2, redBG3, redBG4, redBG5};
+  UpdateRedColumns();
+  if (IPhoneXResize::IsLargeScreen() && bg) {
+    bg->SetOffsets({kLargeScreenInsetX, bg->OffsetMin().y}, {-kLargeScreenInsetX, bg->OffsetMax().y});
+  }
+}
+
+void PaytablePopup::Hide() { GetNode()->SetActive(false); }
+
+void PaytablePopup::UpdateRedColumns() {
+  const int bet = gameCoreMulti->betNumber;
+  betNumberText->text = "BET " + std::to_string(bet);
+  for (int k = 1; k <= static_cast<int>(redTableBgs.size()); ++k) {
+    if (redTableBgs[k - 1]) redTableBgs[k - 1]->SetActive(k == bet);
+  }
+  UpdateButtons();
+}
+
+void PaytablePopup::UpdateButtons() {
+  betUpButton->interactable = gameCoreMulti->betNumber < kMaxBet;
+  betDownButton->interactable = gameCoreMulti->betNumber > 1;
+}
+
+void PaytablePopup::CloseButtonPressed() {
+  Click();
+  Hide();
+}
+
+void PaytablePopup::BetDownButtonPressed() {
+  Click();
+  gameCoreMulti->BetDown();
+  UpdateRedColumns();
+}
+
+void PaytablePopup::BetUpButtonPressed() {
+  Click();
+  gameCoreMulti->BetUp();
+  UpdateRedColumns();
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,438 @@
+#include "scenes/game/TableCore.h"
+#include "scenes/CreditText.h"
+
+#include "data/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Time.h"
+#include "framework/sound/OldSoundManager.h"
+#include "helpers/MathHelper.h"
+#include "scenes/Scenes.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/TableOffers.h"
+#include "scenes/game/TrainerVerdict.h"
+#include "scenes/menus/ModeSelection.h"
+#include "services/analytics/AnalyticsHandlerAdjust.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "widgets/controls/ButtonTextFader.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr int kDefaultCoinsPerBet = 5;
+constexpr int kDefaultSpeed = 2;
+constexpr int kRoundsPerCloudSave = 10;
+constexpr int kPlaysBeforeReview = 40;
+constexpr float kMessageAtStart = 2;
+constexpr float kMessageAfterRound = 3;
+constexpr float kPackDelay = 0.5f;
+constexpr int kMostActivePacks = 1;
+/// A bigger win than this many bets sounds like a big one.
+constexpr int kBigWinBets = 4;
+
+StoredSettings& Stored() { return Engine::I().Stored(); }
+
+}  // namespace
+
+std::int64_t TableCore::CoinsPerBet() {
+  const int stored = Stored().GetInt(PlayerPrefKeys::CoinsPerBet);
+  return stored > 0 ? stored : kDefaultCoinsPerBet;
+}
+
+int TableCore::GameSpeedSetting() {
+  const int stored = Stored().GetInt(PlayerPrefKeys::GameSpeed, kDefaultSpeed);
+  return stored >= 1 && stored <= 3 ? stored : kDefaultSpeed;
+}
+
+void TableCore::SetUp() {
+  // Reading the balance stores the starting coins when there is none, and keeps a damaged text aside.
+  CoinBalance::Get();
+  if (Stored().GetInt(PlayerPrefKeys::CoinsPerBet) <= 0) {
+    Stored().SetInt(PlayerPrefKeys::CoinsPerBet, kDefaultCoinsPerBet);
+  }
+  if (winText) winText->text.clear();
+  if (modeNameText) modeNameText->text = Machine()->modeName;
+  if (uiMessage) {
+    uiMessage->Init(Machine()->modeName);
+    uiMessage->Hide();
+  }
+  ShowMessageAfter(kMessageAtStart);
+  for (const Handle<ScenePopup>* popup :
+       {&creditsPopup, &noCreditsPopup, &optionsPopup, &shopPopup, &bonusPopup, &rateUsPopup, &packPopup}) {
+    if (*popup) (*popup)->Hide();
+  }
+  if (uiTrainer) uiTrainer->Hide();
+  if (debugPopup) {
+    debugPopup->Init(Machine()->deck);
+    debugPopup->Hide();
+  }
+  if (offerwallHander) offerwallHander->SetUpdateCashAction({this, &TableCore::BetChanged});
+  SetDealBlinking(true);
+  androidBackButtonReleased = true;
+}
+
+// Texts.
+
+void TableCore::BetChanged() {
+  const std::int64_t v = CoinsPerBet();
+  const std::int64_t coins = GameCore::coins;
+  if (betText) betText->text = "BET " + std::to_string(betNumber);
+  if (cashText) cashText->text = "CASH " + Scenes::Dollars(coins);
+  if (creditsText) creditsText->text = "CREDIT " + std::to_string(coins / v);
+  if (creditsButtonText) creditsButtonText->text = CreditValueText(v);
+  if (winText && justWonCoins > 0) winText->text = "WIN " + std::to_string(justWonCoins / v - justWonCredits);
+  RefreshTableTexts();
+}
+
+void TableCore::ChangeCoinsPerBet(int amount) {
+  Stored().SetInt(PlayerPrefKeys::CoinsPerBet, amount);
+  BetChanged();
+}
+
+// The ticker.
+
+void TableCore::AddCoins(std::int64_t amount) {
+  justWonCoins = amount;
+  justWonCredits = amount / CoinsPerBet();
+  coinTickerTimeCounter = 0;
+  BetChanged();
+}
+
+void TableCore::InstantGetCoinsFromTicker() {
+  if (justWonCredits > 0) CoinBalance::Grant(MathHelper::SaturatingMultiply(justWonCredits, CoinsPerBet()));
+  justWonCredits = 0;
+  loopWinSound = false;
+  BetChanged();
+}
+
+void TableCore::ReduceCoins(std::int64_t amount) {
+  CoinBalance::Grant(-amount);
+  BetChanged();
+}
+
+void TableCore::RunTicker() {
+  if (justWonCredits <= 0) return;
+  const float delta = Time::Delta();
+  coinTickerTimeCounter -= delta;
+  if (loopWinSound) {
+    loopWinSoundCounter += delta;
+    if (loopWinSoundCounter >= kLoopSeconds) {
+      loopWinSoundCounter = 0;
+      PlaySound("win7_loop");
+      if (++hapticFeedbackCounter <= kLoopHaptics) Haptic(Feedback::ImpactMedium);
+    }
+  }
+  if (coinTickerTimeCounter > 0) return;
+  coinTickerTimeCounter = kTickSeconds;
+  CoinBalance::Grant(CoinsPerBet());
+  --justWonCredits;
+  BetChanged();
+}
+
+void TableCore::OnUpdate() {
+  RunTicker();
+  WatchBonus();
+  WatchBackKey();
+}
+
+void TableCore::OnPause(bool isPaused) {
+  if (isPaused) InstantGetCoinsFromTicker();
+}
+
+void TableCore::OnQuit() {
+  SettleDraw();
+  SettleDouble();
+  InstantGetCoinsFromTicker();
+}
+
+// Every frame besides.
+
+void TableCore::WatchBonus() {
+  TableOffers* offers = TableOffers::Plugged();
+  if (!offers || offers->GiftRemainingSeconds() > 0) {
+    bonusPopupShown = false;
+    return;
+  }
+  if (bonusPopupShown || !bonusPopup) return;
+  bonusPopupShown = true;
+  bonusPopup->Show({this, &TableCore::BetChanged});
+}
+
+bool TableCore::AnyPopupOpen() const {
+  for (const Handle<ScenePopup>* popup :
+       {&creditsPopup, &noCreditsPopup, &optionsPopup, &shopPopup, &bonusPopup, &packPopup}) {
+    if (*popup && (*popup)->IsOpen()) return true;
+  }
+  return debugPopup && debugPopup->IsOpen();
+}
+
+void TableCore::WatchBackKey() {
+  if (!Input::I().BackKey().IsHeld()) {
+    androidBackButtonReleased = true;
+    return;
+  }
+  if (menuButton && menuButton->interactable && androidBackButtonReleased && !AnyPopupOpen()) MenuButtonPressed();
+  androidBackButtonReleased = false;
+}
+
+// Buttons.
+
+void TableCore::DealButtonPressed() {
+  PlayButtonSound();
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  if (hasDealed) {
+    Draw();
+  } else {
+    Deal();
+  }
+}
+
+void TableCore::DebugDeal(const Hand& cards) {
+  std::string dealt;
+  for (const Card& card : cards) dealt += " " + card.ToString();
+  Log::Info("DebugDeal" + dealt);
+  if (!hasDealed && !busy_) Deal();
+}
+
+void TableCore::CreditsButtonPressed() {
+  PlayButtonSound();
+  InstantGetCoinsFromTicker();
+  ForgoDoubleUp();
+  if (creditsPopup) creditsPopup->Show({this, &TableCore::BetChanged});
+}
+
+void TableCore::BuyCoinsButtonPressed() {
+  PlayButtonSound();
+  Track(AnalyticsHandlerAdjust::ADD_COINS_BUTTON_GAMEPLAY_PAGE);
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  if (shopPopup) shopPopup->Show({this, &TableCore::BetChanged});
+}
+
+void TableCore::OptionsButtonPressed() {
+  PlayButtonSound();
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  if (optionsPopup) optionsPopup->Show({this, &TableCore::BetChanged});
+}
+
+void TableCore::MenuButtonPressed() {
+  PlayButtonSound();
+  HideCreditsPopup();
+  InstantGetCoinsFromTicker();
+  ModeSelection::fromGameScreen = true;
+  Scenes::Load(Scenes::kModeSelection);
+}
+
+void TableCore::ShowAd() {
+  if (Stored().GetInt(PlayerPrefKeys::IsAmbientOn) != 1) return;
+  if (OldSoundManager* sound = OldSoundManager::instance()) sound->ChangeVolumeSound(OldSoundManager::kMusic, 0);
+}
+
+void TableCore::OnInterstitialAdClosed() {
+  if (Stored().GetInt(PlayerPrefKeys::IsAmbientOn) != 1) return;
+  if (OldSoundManager* sound = OldSoundManager::instance()) sound->ChangeVolumeSound(OldSoundManager::kMusic, 1);
+}
+
+// The round.
+
+std::int64_t TableCore::BetCost() const {
+  return MathHelper::SaturatingMultiply(MathHelper::SaturatingMultiply(betNumber, CoinsPerBet()), HandCount());
+}
+
+bool TableCore::TakeBet() {
+  const std::int64_t cost = BetCost();
+  if (GameCore::coins < cost) {
+    if (noCreditsPopup) noCreditsPopup->Show({this, &TableCore::BetChanged});
+    SetAllButtons(true);
+    SetDealBlinking(true);
+    return false;
+  }
+  gameSpeed = GameSpeeds()[GameSpeedSetting() - 1];
+  if (uiTrainer) uiTrainer->Hide();
+  justWonCoins = 0;
+  ReduceCoins(cost);
+  return true;
+}
+
+void TableCore::SetAllButtons(bool enabled) {
+  for (const Handle<Button>* button : {&dealButton, &bet5Button, &bet1Button, &creditsButton, &menuButton}) {
+    SetInteractable(*button, enabled);
+  }
+  for (const Handle<Button>* button : {&optionsButton, &buyCoinsButton}) {
+    if (*button) (*button)->interactable = enabled;
+  }
+  SetTableButtons(enabled);
+}
+
+void TableCore::SetInteractable(const Handle<Button>& button, bool enabled) {
+  if (!button) return;
+  if (auto* fader = button->GetNode()->Get<ButtonTextFader>()) return fader->SetInteractible(enabled);
+  button->interactable = enabled;
+}
+
+void TableCore::SetDealBlinking(bool blinking) {
+  if (dealButtonBlink) dealButtonBlink->SetActive(blinking);
+}
+
+void TableCore::CelebrateWin(std::int64_t won, std::int64_t betCost, bool topPrize) {
+  AddCoins(won);
+  SaveToCloud();
+  StoredSettings& stored = Stored();
+  if (stored.GetInt(PlayerPrefKeys::NumberOfPlays) >= kPlaysBeforeReview &&
+      stored.GetInt(PlayerPrefKeys::PlayerHasSeenReviewPrompt) == 0 && won > betCost) {
+    stored.SetInt(PlayerPrefKeys::PlayerHasSeenReviewPrompt, 1);
+    if (rateUsPopup) rateUsPopup->Show({this, &TableCore::BetChanged});
+  }
+  if (won < MathHelper::SaturatingMultiply(betCost, kBigWinBets)) {
+    PlaySound("win3");
+    return Haptic(Feedback::ImpactMedium);
+  }
+  Haptic(Feedback::Success);
+  if (!topPrize) return PlaySound("win7");
+  isHighestHand = true;
+  loopWinSound = true;
+  loopWinSoundCounter = 0;
+  hapticFeedbackCounter = 0;
+  PlaySound("win7_loop");
+}
+
+void TableCore::CountRound() {
+  if (++gamesPlayedCounter >= kRoundsPerCloudSave) {
+    gamesPlayedCounter = 0;
+    SaveToCloud();
+  }
+}
+
+void TableCore::OfferDraw() {
+  SetInteractable(dealButton, true);
+  dealButtonText->text = kDrawLabel;
+  if (offerwallHander) offerwallHander->CheckForCredits();
+}
+
+void TableCore::BackToIdle() {
+  hasDealed = false;
+  SetAllButtons(true);
+  dealButtonText->text = kDealLabel;
+  SetDealBlinking(true);
+}
+
+void TableCore::FinishRound() {
+  if (isHighestHand) {
+    StopMessage();
+    if (uiMessage) uiMessage->Show(kTopPrizeMessage);
+  } else {
+    ShowMessageAfter(kMessageAfterRound);
+  }
+  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1 && !isWaitingForTrainer && !combinationDictionary.empty()) {
+    ShowTrainerFeedback();
+  }
+  const int plays = Stored().GetInt(PlayerPrefKeys::NumberOfPlays) + 1;
+  Stored().SetInt(PlayerPrefKeys::NumberOfPlays, plays);
+  SetBusy(false);
+  OfferPack(plays);
+}
+
+void TableCore::OfferPack(int plays) {
+  std::string pack;
+  for (const char* key : {PlayerPrefKeys::starterPackStartDate, PlayerPrefKeys::expertPackStartDate,
+                          PlayerPrefKeys::highrollerPackStartDate}) {
+    if (GameCore::debugPackID == key) pack = key;
+  }
+  if (!pack.empty()) {
+    GameCore::debugPackID.clear();
+  } else {
+    pack = PackForPlays(plays);
+  }
+  if (!pack.empty()) StartRoutine(ShowPackLater(std::move(pack)));
+}
+
+Routine TableCore::ShowPackLater(std::string packKey) {
+  co_await Seconds(kPackDelay);
+  TableOffers* offers = TableOffers::Plugged();
+  if (!offers || offers->ActivePackQuantity() > kMostActivePacks) co_return;
+  offers->ActivatePack(packKey);
+  if (packPopup) packPopup->ShowFor(packKey, {this, &TableCore::BetChanged});
+}
+
+// The message line.
+
+void TableCore::StopMessage() {
+  StopRoutine(showMessage);
+  if (uiMessage) uiMessage->Hide();
+}
+
+void TableCore::ShowMessageAfter(float seconds) {
+  StopRoutine(showMessage);
+  showMessage = StartRoutine(ShowMessageLater(seconds));
+}
+
+Routine TableCore::ShowMessageLater(float seconds) {
+  co_await Seconds(seconds);
+  if (uiMessage) uiMessage->Show();
+}
+
+// The trainer.
+
+void TableCore::StartTrainer(std::span<const Card> deck, const Hand& hand) {
+  StopRoutine(startTrainer);
+  startTrainer = StartRoutine(Trainer::checkOdds(deck, hand, this, Machine(), betNumber));
+  isWaitingForTrainer = true;
+}
+
+void TableCore::TrainerDone(const HoldTotals& totals) {
+  combinationDictionary = totals;
+  isWaitingForTrainer = false;
+  if (!hasDealed) ShowTrainerFeedback();
+}
+
+int TableCore::GetPlayerCreditsFromTrainer() const {
+  return TrainerVerdict::CreditsOf(combinationDictionary, playerCardsHolded);
+}
+
+bool TableCore::AcceptsPlayerHold() {
+  trainerCardsHolded = TrainerVerdict::AcceptedHold(combinationDictionary, playerCardsHolded,
+                                                    numberOfWildCardsInStarthand, Trainer::winPerc());
+  return trainerCardsHolded == playerCardsHolded;
+}
+
+Hand TableCore::OptimalHand() const {
+  Hand optimal;
+  for (int i = 0; i < kHandSize; ++i) {
+    optimal[i] = trainerCardsHolded[i] == 1 ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing};
+  }
+  return optimal;
+}
+
+// Small services.
+
+void TableCore::HideCreditsPopup() {
+  if (creditsPopup) creditsPopup->Hide();
+}
+
+void TableCore::PlayButtonSound() { PlaySound(GameCore::buttonSoundID); }
+
+void TableCore::PlaySound(const std::string& name) {
+  if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySound(name);
+}
+
+void TableCore::PlaySoundWithDelay(const std::string& name, float seconds) {
+  if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySoundWithDelay(name, seconds);
+}
+
+void TableCore::Haptic(Feedback type) {
+  if (auto* haptics = HapticFeedbackController::instance()) haptics->Trigger(type);
+}
+
+void TableCore::Track(const std::string& eventID) {
+  if (!eventID.empty()) AnalyticsManager::instance().TrackEvent(eventID);
+}
+
+void TableCore::SaveToCloud() {
+  if (TableOffers* offers = TableOffers::Plugged()) offers->SaveDataToCloud();
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "poker/paytables/Paytable.h"
+#include "poker/trainers/Trainer.h"
+#include "scenes/game/UIDebugPopup.h"
+#include "scenes/game/UITrainer.h"
+#include "scenes/popups/ScenePopup.h"
+#include "scenes/popups/UIMessage.h"
+#include "services/offerwall/OfferwallHandler.h"
+#include "services/tools/HapticFeedbackController.h"
+
+namespace tindlewick {
+
+/// What the two tables of the scene-based game share: the bet and its texts, the win ticker that counts a win into
+/// the balance, the top prize's sound loop, the bonus popup, the back key, the message line, the popups behind the
+/// buttons, the pack offers and the trainer's verdict rule. The balance is `GameCore::coins`.
+///
+/// A win is counted into the balance a credit at a time for the show, but it is the player's once it is decided: any
+/// button, a pause and a quit collect what is left at once, and a quit pays a draw that is still being revealed.
+class TableCore : public Component, public TrainerListener {
+ public:
+  using Feedback = HapticFeedbackController::FeedbackType;
+
+  /// Refreshes every text: the update-cash callback of the popups and the offerwall.
+  void BetChanged();
+  /// The credits popup's choice of coins per credit.
+  void ChangeCoinsPerBet(int amount);
+  /// The debug popup's deal: the cards are logged, and the deal is an ordinary one.
+  void DebugDeal(const Hand& cards);
+  void TrainerDone(const HoldTotals& totals) override;
+
+  /// The ambient music goes quiet for an interstitial, and comes back after it.
+  void ShowAd();
+  void OnInterstitialAdClosed();
+
+  void DealButtonPressed();
+  void CreditsButtonPressed();
+  void BuyCoinsButtonPressed();
+  void OptionsButtonPressed();
+  void MenuButtonPressed();
+
+  /// Coins per credit, read from the stored settings each time; 5 for a stored value that is not above 0.
+  static std::int64_t CoinsPerBet();
+  /// The card speed chosen in the options, 1 to 3; 2 for a stored value outside that.
+  static int GameSpeedSetting();
+
+  /// Starts the win ticker, which counts `amount` into the balance a credit each 0.05 s.
+  void AddCoins(std::int64_t amount);
+  /// Adds the credits that the ticker has not counted yet.
+  void InstantGetCoinsFromTicker();
+  /// Takes coins from the balance at once.
+  void ReduceCoins(std::int64_t amount);
+  /// No round and no double-up is under way.
+  bool IsIdle() const { return !busy_; }
+
+  Handle<Button> dealButton;
+  Handle<Text> dealButtonText;
+  /// Shown while the deal button blinks.
+  Handle<Node> dealButtonBlink;
+  Handle<Button> bet5Button;
+  Handle<Button> bet1Button;
+  Handle<Button> creditsButton;
+  Handle<Button> optionsButton;
+  Handle<Button> menuButton;
+  Handle<Button> buyCoinsButton;
+  Handle<Text> modeNameText;
+  Handle<Text> betText;
+  Handle<Text> cashText;
+  Handle<Text> creditsText;
+  Handle<Text> winText;
+  Handle<Text> creditsButtonText;
+  Handle<UIMessage> uiMessage;
+  Handle<ScenePopup> creditsPopup;
+  Handle<ScenePopup> noCreditsPopup;
+  Handle<ScenePopup> bonusPopup;
+  Handle<ScenePopup> rateUsPopup;
+  Handle<ScenePopup> optionsPopup;
+  Handle<ScenePopup> shopPopup;
+  Handle<ScenePopup> packPopup;
+  Handle<UIDebugPopup> debugPopup;
+  Handle<UITrainer> uiTrainer;
+  Handle<Node> canvasTrainer;
+  Handle<OfferwallHandler> offerwallHander;
+
+  /// Credits bet on each hand, 1 to 5: also the column of the paytable that pays.
+  int betNumber = 1;
+  float gameSpeed = 0.1f;
+  /// Cards have been dealt and not yet drawn.
+  bool hasDealed = false;
+  /// The amount that the ticker pays, and its credits that are not counted yet.
+  std::int64_t justWonCoins = 0;
+  std::int64_t justWonCredits = 0;
+  float coinTickerTimeCounter = 0;
+  bool loopWinSound = false;
+  float loopWinSoundCounter = 0;
+  int hapticFeedbackCounter = 0;
+  bool isHighestHand = false;
+  int gamesPlayedCounter = 0;
+  int numberOfWildCardsInStarthand = 0;
+  Hand dealHand{};
+  Hand tempPlayerHand{};
+
+  bool isWaitingForTrainer = false;
+  RoutineId startTrainer = RoutineId::None;
+  HoldTotals combinationDictionary;
+  std::array<int, kHandSize> playerCardsHolded{};
+  std::array<int, kHandSize> trainerCardsHolded{};
+  bool bonusPopupShown = false;
+  bool androidBackButtonReleased = true;
+
+ protected:
+  static constexpr const char* kDealLabel = "DEAL";
+  static constexpr const char* kDrawLabel = "DRAW";
+  static constexpr const char* kTopPrizeMessage = "MEGA JACKPOT!!!";
+
+  /// The machine this table plays.
+  virtual std::shared_ptr<const Paytable> Machine() const = 0;
+  /// Seconds between two card turns, by the speed setting.
+  virtual const std::array<float, 3>& GameSpeeds() const = 0;
+  /// Hands in play.
+  virtual int HandCount() const { return 1; }
+  virtual void Deal() = 0;
+  virtual void Draw() = 0;
+  /// What each table adds to the texts.
+  virtual void RefreshTableTexts() {}
+  /// The deal, double-up and other buttons that the table has beyond the shared ones.
+  virtual void SetTableButtons(bool /*enabled*/) {}
+  virtual void ShowTrainerFeedback() = 0;
+  /// The pack for this many plays, if any, by the table's own rule; the developer's choice is taken before it.
+  virtual std::string PackForPlays(int plays) = 0;
+  /// Choosing another value of a credit gives up the double-up that a win offers.
+  virtual void ForgoDoubleUp() {}
+  /// Pays a draw that is decided but not yet shown, at a quit.
+  virtual void SettleDraw() {}
+  /// A quit during a double-up.
+  virtual void SettleDouble() {}
+
+  void SetUp();
+  void OnUpdate() override;
+  void OnPause(bool isPaused) override;
+  void OnQuit() override;
+
+  /// Between the deal and the end of the draw, or the end of a double-up.
+  void SetBusy(bool busy) { busy_ = busy; }
+  bool IsBusy() const { return busy_; }
+  /// Takes the bet for all hands in play; without coins enough it opens the no-credits popup and says so.
+  bool TakeBet();
+  std::int64_t BetCost() const;
+  void SetAllButtons(bool enabled);
+  /// Through the label's fader where the button has one.
+  static void SetInteractable(const Handle<Button>& button, bool enabled);
+  void SetDealBlinking(bool blinking);
+  void PlayButtonSound();
+  static void PlaySound(const std::string& name);
+  static void PlaySoundWithDelay(const std::string& name, float seconds);
+  static void Haptic(Feedback type);
+  static void Track(const std::string& eventID);
+  static void SaveToCloud();
+  void HideCreditsPopup();
+  void StopMessage();
+  void ShowMessageAfter(float seconds);
+
+  /// The end of a round that paid `won`: the ticker, the rate-us popup, the win's sound and the top prize's loop.
+  void CelebrateWin(std::int64_t won, std::int64_t betCost, bool topPrize);
+  /// The cards are dealt: the deal button draws now.
+  void OfferDraw();
+  /// The end of a draw, after its payout: the table is idle again.
+  void BackToIdle();
+  /// The round's count and the cloud save of every tenth.
+  void CountRound();
+  /// The last of a round: the message, the trainer's verdict, the count of plays and the pack offer.
+  void FinishRound();
+  void StartTrainer(std::span<const Card> deck, const Hand& hand);
+  /// The player's hold or the best, by the rule that forgives a small loss; `trainerCardsHolded` is set to it.
+  bool AcceptsPlayerHold();
+  int GetPlayerCreditsFromTrainer() const;
+  /// The dealt hand with the blank card where the best hold draws.
+  Hand OptimalHand() const;
+
+ private:
+  static constexpr float kTickSeconds = 0.05f;
+  static constexpr float kLoopSeconds = 1.8f;
+  static constexpr int kLoopHaptics = 7;
+
+  void RunTicker();
+  void WatchBonus();
+  void WatchBackKey();
+  bool AnyPopupOpen() const;
+  void OfferPack(int plays);
+  Routine ShowMessageLater(float seconds);
+  Routine ShowPackLater(std::string packKey);
+
+  RoutineId showMessage = RoutineId::None;
+  bool busy_ = false;
+
+  TEMPLATE_FIELDS(TableCore, Component, dealButton, dealButtonText, dealButtonBlink, bet5Button, bet1Button,
+                  creditsButton, optionsButton, menuButton, buyCoinsButton, modeNameText, betText, cashText,
+                  creditsText, winText, creditsButtonText, uiMessage, creditsPopup, noCreditsPopup, bonusPopup,
+                  rateUsPopup, optionsPopup, shopPopup, packPopup, debugPopup, uiTrainer, canvasTrainer,
+                  offerwallHander, BetChanged, DealButtonPressed, CreditsButtonPressed, BuyCoinsButtonPressed,
+                  OptionsButtonPressed, MenuButtonPressed)
+};
+
+}  // namespace tindlewick

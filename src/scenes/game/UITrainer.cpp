@@ -1,0 +1,67 @@
+#include "scenes/game/UITrainer.h"
+
+#include "data/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/World.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
+#include "widgets/drawing/ColorTool.h"
+
+namespace tindlewick {
+
+void UITrainer::ShowNotOptimal(const Hand& hand) {
+  Log::Info("ShowNotOptimal");
+  optimalCounter = 0;
+  StoredSettings& stored = Engine::I().Stored();
+  const int shown = stored.GetInt(PlayerPrefKeys::TrainerTooltipShowCounter) + 1;
+  stored.SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, shown);
+  if (shown > kTooltipShows && toolTip) toolTip->SetActive(false);
+  const Handle<UICardTrainer>* cards[kHandSize] = {&card1, &card2, &card3, &card4, &card5};
+  for (int i = 0; i < kHandSize; ++i) (*cards[i])->Flip(hand[i].suit, hand[i].value);
+  GetNode()->SetActive(true);
+  notOptimalHolder->SetActive(true);
+  optimalHolder1->SetActive(false);
+  optimalHolder2->SetActive(false);
+}
+
+bool UITrainer::ShowOptimal(bool top) {
+  ++optimalCounter;
+  GetNode()->SetActive(true);
+  notOptimalHolder->SetActive(false);
+  optimalHolder1->SetActive(top);
+  optimalHolder2->SetActive(!top);
+  Node* row = (top ? optimalHolder1_row : optimalHolder2_row).Get();
+  Node* noRow = (top ? optimalHolder1_no_row : optimalHolder2_no_row).Get();
+  const bool inARow = optimalCounter >= 2;
+  row->SetActive(inARow);
+  noRow->SetActive(!inARow);
+  if (inARow) (top ? optimalInARowText1 : optimalInARowText2)->text = std::to_string(optimalCounter) + " IN A ROW";
+  return inARow;
+}
+
+void UITrainer::Hide() { GetNode()->SetActive(false); }
+
+void UITrainer::OnPointerEnter(const PointerEvent&) {
+  if (!notOptimalHolder->IsActiveInHierarchy()) return;
+  Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, kTooltipUsed);
+  if (toolTip) toolTip->SetActive(false);
+  if (const Node* single = World::I().FindNode("GameCore")) {
+    if (auto* table = single->Get<GameCore>()) table->ShowTrainerCards();
+  } else if (const Node* multi = World::I().FindNode("GameCoreMulti")) {
+    if (auto* table = multi->Get<GameCoreMulti>()) table->ShowTrainerCards();
+    ColorTool::SetAlpha(GetNode(), 0);
+  }
+}
+
+void UITrainer::OnPointerExit(const PointerEvent&) {
+  if (const Node* single = World::I().FindNode("GameCore")) {
+    if (auto* table = single->Get<GameCore>()) table->HideTrainerCards();
+  } else if (const Node* multi = World::I().FindNode("GameCoreMulti")) {
+    if (auto* table = multi->Get<GameCoreMulti>()) table->HideTrainerCards();
+    ColorTool::SetAlpha(GetNode(), 1);
+  }
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,284 @@
+#include "scenes/menus/ModeSelection.h"
+
+#include <algorithm>
+
+#include "engine/scene/World.h"
+
+#include "data/CoinBalance.h"
+#include "data/PlayerPrefKeys.h"
+#include "data/cloud/PlayFabHandler.h"
+#include "engine/Engine.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "framework/extensions/NumberExtention.h"
+#include "poker/PokerCF.h"
+#include "poker/paytables/Paytables.h"
+#include "scenes/SceneSound.h"
+#include "scenes/Scenes.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
+#include "scenes/menus/ModeSelectionButton.h"
+#include "scenes/offers/CoinGift.h"
+#include "scenes/offers/Countdown.h"
+#include "scenes/offers/PackHandler.h"
+#include "services/analytics/AnalyticsHandlerAdjust.h"
+#include "services/platform/MGF.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr char kReminderTitle[] = "Tindlewick";
+constexpr float kFirstOfferwallCheck = 1;
+constexpr float kOfferwallCheckPeriod = 30;
+/// The tracker link waits this many frames, so that the tap's sound is heard first.
+constexpr int kLinkDelayFrames = 5;
+/// The tile picture of a machine that has no level on the panel game's map.
+constexpr int kLevelOfNoLevel = 40;
+
+int TileLevel(std::string_view className) {
+  const auto found = std::ranges::find(PokerCF::UsedLevelIds, className);
+  return found == PokerCF::UsedLevelIds.end() ? kLevelOfNoLevel
+                                              : static_cast<int>(found - PokerCF::UsedLevelIds.begin()) + 1;
+}
+
+void SetActive(Node* node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+Routine OpenURLWithDelay(std::string address) {
+  for (int frame = 0; frame < kLinkDelayFrames; ++frame) co_await NextFrame();
+  Engine::I().GetDesktop().OpenAddress(address);
+}
+struct Reminder {
+  int id;
+  int delay;
+  const char* text;
+};
+constexpr Reminder kReturnReminders[] = {
+    {1, 86'400, "Come back and play the best Video Poker game on mobile!"},
+    {2, 172'800, "Don’t miss out on your free coin bonus!"},
+    {3, 259'200, "39 video poker machines - check 'em out!"},
+    {4, 604'800, "Your FREE GIFT is ready! Get it before it expires!"},
+    {5, 1'209'600, "Jacks or Better, Bonus Poker, and other favorites. Come join!"},
+    {6, 1'814'400, "Haven't seen you in a while at Tindlewick. Get back in the game!"},
+    {7, 2'419'200, "Last chance: come back now and redeem your free bonus!"},
+};
+
+/// The soonest end of a running offer, or 0 when none runs.
+int SoonestOfferEnd() {
+  int soonest = 0;
+  for (const PackHandler::Pack& pack : PackHandler::kPacks) {
+    const int remaining = PackHandler::GetRemainingSeconds(pack.key);
+    if (remaining > 0 && (soonest == 0 || remaining < soonest)) soonest = remaining;
+  }
+  return soonest;
+}
+
+}  // namespace
+
+void ModeSelection::SetLocalNotifications() {
+  if (Engine::I().Stored().GetInt(PlayerPrefKeys::ShowNotifications) != 1) return;
+  for (const Reminder& reminder : kReturnReminders) MGF::notifications.CancelNotification(reminder.id);
+  for (const Reminder& reminder : kReturnReminders) {
+    MGF::notifications.ScheduleNotification(kReminderTitle, reminder.text, reminder.id, reminder.delay);
+  }
+}
+
+void ModeSelection::OnStart() {
+  _instance = this;
+  Engine::I().targetFrameRate = 60;
+  SetLocalNotifications();
+  CoinBalance::Get();
+  // Put away without the options' own upload on closing: the screen uploads once below.
+  if (optionsPopup) optionsPopup->GetNode()->SetActive(false);
+  if (shopPopup) shopPopup->Hide();
+  UpdateLoginState();
+  UpdateCash();
+  for (const std::string_view name : Paytables::ClassNames()) paytables.emplace(name, Paytables::Create(name));
+  BuildTiles(modulesHolderSingle, singleTilePrototype, true);
+  BuildTiles(modulesHolderMulti, multiTilePrototype, false);
+  if (offerwallHander) offerwallHander->SetUpdateCashAction({this, &ModeSelection::UpdateCash});
+  checkOfferwallCreditsTimer = kFirstOfferwallCheck;
+  if (PlayFabHandler* cloud = PlayFabHandler::instance()) cloud->SaveDataToCloud();
+  if (Engine::I().Stored().GetInt(PlayerPrefKeys::LastViewedMode) != 0) {
+    ShowMultiMode();
+  } else {
+    ShowSingleMode();
+  }
+  HideMultiButtonArea();
+}
+
+void ModeSelection::BuildTiles(Node* holder, const Node* prototype, bool singleMode) {
+  if (!holder || !prototype) return;
+  // A holder that scrolls keeps its tiles in its "Content".
+  if (Node* content = holder->Find("Content")) holder = content;
+  for (const std::string_view name : Paytables::ClassNames()) {
+    Node* tile = prototype->Instantiate(holder);
+    tile->name = std::string(name);
+    tile->SetActive(true);
+    ModeSelectionButton* button = tile->GetInChildren<ModeSelectionButton>();
+    button->modeID = std::string(name);
+    button->singleMode = singleMode;
+    if (button->modeLogo) {
+      button->modeLogo->Get<Image>()->sprite =
+          PokerCF::LoadLevelMapSprite(singleMode ? VPGameModel::Single : VPGameModel::Multi, TileLevel(name));
+    }
+  }
+}
+
+void ModeSelection::StartGame(const std::string& modeID) {
+  const std::shared_ptr<const Paytable>& paytable = paytables.at(modeID);
+  if (GameCore::multiHands != 0) {
+    GameCoreMulti::CurrentPaytable = paytable;
+    Scenes::Load(Scenes::kGameMulti);
+  } else {
+    GameCore::CurrentPaytable = paytable;
+    Scenes::Load(Scenes::kGame);
+  }
+}
+
+void ModeSelection::ShowSingleMode() {
+  Engine::I().Stored().SetInt(PlayerPrefKeys::LastViewedMode, 0);
+  SetActive(modulesHolderSingle, true);
+  SetActive(tabImageSingle, true);
+  SetActive(tabButtonMulti, true);
+  SetActive(modulesHolderMulti, false);
+  SetActive(tabImageMulti, false);
+  SetActive(tabButtonSingle, false);
+}
+
+void ModeSelection::ShowMultiMode() {
+  Engine::I().Stored().SetInt(PlayerPrefKeys::LastViewedMode, 1);
+  SetActive(modulesHolderMulti, true);
+  SetActive(tabImageMulti, true);
+  SetActive(tabButtonSingle, true);
+  SetActive(modulesHolderSingle, false);
+  SetActive(tabImageSingle, false);
+  SetActive(tabButtonMulti, false);
+}
+
+void ModeSelection::SingleModeButtonPressed() {
+  SceneSound::Button();
+  ShowSingleMode();
+}
+
+void ModeSelection::MultiModeButtonPressed() {
+  SceneSound::Button();
+  ShowMultiMode();
+}
+
+void ModeSelection::OpenShop() {
+  if (shopPopup) shopPopup->Show({this, &ModeSelection::UpdateCash});
+}
+
+void ModeSelection::BuyCoinsPressed() {
+  SceneSound::Button();
+  MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::ADD_COINS_BUTTON_GAMES_PAGE);
+  OpenShop();
+}
+
+void ModeSelection::GetFreeCoinsPressed() {
+  SceneSound::Button();
+  OpenShop();
+}
+
+void ModeSelection::CollectCoinsPressed() {
+  SceneSound::Button();
+  OpenShop();
+}
+
+void ModeSelection::OptionsPressed() {
+  SceneSound::Button();
+  if (optionsPopup) optionsPopup->Show({this, &ModeSelection::UpdateCash}, {this, &ModeSelection::UpdateLoginState});
+}
+
+void ModeSelection::OpenMoreGames() {
+  MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::MORE_GAMES_MODULE_CLICKED);
+  if (offerwallHander) offerwallHander->ShowOfferwall();
+}
+
+void ModeSelection::OpenSdURL() {
+  MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::SD_MODULE_CLICKED);
+  StartRoutine(OpenURLWithDelay(Engine::I().GetSettings().Text("links.sdTracker")));
+}
+
+void ModeSelection::ShowMultiButtonArea() { SetActive(multiButtonArea, true); }
+void ModeSelection::HideMultiButtonArea() { SetActive(multiButtonArea, false); }
+
+void ModeSelection::HideButtonMultiMenuPressed() {
+  HideMultiButtonArea();
+  HideOtherMultiMenus(nullptr);
+}
+
+void ModeSelection::HideOtherMultiMenus(const ModeSelectionButton* open) {
+  for (ModeSelectionButton* tile : World::I().FindComponents<ModeSelectionButton>(true)) {
+    if (tile != open && tile->multiSelectionHolder) tile->HideMultiMenu();
+  }
+}
+
+void ModeSelection::UpdateLoginState() {
+  if (Engine::I().Stored().GetInt(PlayerPrefKeys::HasReceivedLoginCoins) == 1) SetActive(FB_Tooltip, false);
+  const PlayFabHandler* cloud = PlayFabHandler::instance();
+  const bool loggedIn = cloud && cloud->isLoggedIn;
+  SetActive(facebookLoginButton, !loggedIn);
+  SetActive(inviteButton, loggedIn);
+}
+
+void ModeSelection::FacebookLoginButtonPressed() {
+  SceneSound::Button();
+  if (PlayFabHandler* cloud = PlayFabHandler::instance())
+    cloud->LoginWithFacebook({this, &ModeSelection::FBLoginCallback});
+}
+
+void ModeSelection::FBLoginCallback(bool success) {
+  if (success) {
+    SetActive(FB_Tooltip, false);
+    UpdateCash();
+  }
+  SetActive(facebookLoginButton, !success);
+  SetActive(inviteButton, success);
+}
+
+void ModeSelection::AddFriendsPressed() {
+  SceneSound::Button();
+  PlayFabHandler* cloud = PlayFabHandler::instance();
+  if (cloud && !cloud->isLoggedIn) cloud->LoginWithFacebook({this, &ModeSelection::OnLoginComplete});
+}
+
+void ModeSelection::OnLoginComplete(bool success) {
+  if (success) UpdateCash();
+}
+
+void ModeSelection::ShowAd() {
+  if (Engine::I().Stored().GetInt(PlayerPrefKeys::IsAmbientOn) == 1) SceneSound::SetMusicFactor(0);
+}
+
+void ModeSelection::OnInterstitialAdClosed() {
+  if (Engine::I().Stored().GetInt(PlayerPrefKeys::IsAmbientOn) == 1) SceneSound::SetMusicFactor(1);
+  if (loadGameAfterAd) Scenes::Load(GameCore::multiHands != 0 ? Scenes::kGameMulti : Scenes::kGame);
+}
+
+void ModeSelection::UpdateCash() {
+  if (cashText) cashText->text = NumberExtention::ToCurrencyStr(CoinBalance::Get());
+}
+
+void ModeSelection::OnUpdate() {
+  checkOfferwallCreditsTimer -= Time::Delta();
+  if (checkOfferwallCreditsTimer <= 0) {
+    checkOfferwallCreditsTimer = kOfferwallCheckPeriod;
+    if (offerwallHander) offerwallHander->CheckForCredits();
+  }
+  const int giftLeft = CoinGift::GetInstance().GetRemainingSeconds();
+  if (bonusButtonText) {
+    bonusButtonText->text = giftLeft > 0 ? "NEXT BONUS:\n" + Countdown(giftLeft)
+                                         : "COLLECT\n" + std::to_string(CoinGift::coinsPerGift) + " COINS";
+  }
+  const int offerLeft = SoonestOfferEnd();
+  if (specialOfferButton) specialOfferButton->SetActive(offerLeft > 0);
+  if (offerLeft > 0 && specialOfferButtonText) specialOfferButtonText->text = "SPECIAL OFFER\n" + Countdown(offerLeft);
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,55 @@
+#include "scenes/popups/UIPackPopup.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/input/Input.h"
+#include "scenes/SceneSound.h"
+#include "scenes/offers/Countdown.h"
+#include "scenes/offers/PackHandler.h"
+#include "scenes/popups/CoinGrant.h"
+#include "scenes/popups/InScene.h"
+
+namespace tindlewick {
+
+void UIPackPopup::Show(const std::string& key, Action updateCash_) {
+  playFabID = key;
+  ScenePopup::Show(std::move(updateCash_));
+  const auto found = std::ranges::find(PackHandler::kPacks, key, &PackHandler::Pack::key);
+  if (found != std::end(PackHandler::kPacks)) {
+    headlineText->text = found->headline;
+    baseCoinsText->text = found->baseCoinsText;
+    coinsText->text = found->coinsText;
+    bonusText->text = found->bonusText;
+  }
+  UpdateTime();
+}
+
+void UIPackPopup::UpdateTime() {
+  if (timerText) timerText->text = Countdown(PackHandler::GetRemainingSeconds(playFabID));
+}
+
+void UIPackPopup::GoButtonPressed() {
+  SceneSound::Button();
+  Hide();
+  GrantCoins(PackHandler::Find(playFabID).coins, updateCash, InScene(gotCoinsPopup));
+}
+
+// The back key takes the offer, as the big button does.
+void UIPackPopup::OnLateUpdate() {
+  if (IsOpen() && Input::I().BackKey().IsHeld()) GoButtonPressed();
+}
+
+void PackModule::OnStart() {
+  const bool flags[] = {isStarterPack, isExpertPack, isHighrollerPack};
+  const auto chosen = std::ranges::find(flags, true);
+  if (chosen == std::end(flags)) throw std::logic_error("a pack tile needs one of its three flags");
+  packPlayPrefID = std::string(PackHandler::kPacks[chosen - std::begin(flags)].key);
+  OnUpdate();
+}
+
+void PackModule::OnUpdate() {
+  if (timerText) timerText->text = Countdown(PackHandler::GetRemainingSeconds(packPlayPrefID));
+}
+
+}  // namespace tindlewick

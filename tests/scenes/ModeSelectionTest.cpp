@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "data/PlayerPrefKeys.h"
+#include "data/StoredTime.h"
+#include "device/NotificationTray.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/ui/Groups.h"
+#include "engine/ui/Text.h"
+#include "poker/paytables/Paytables.h"
+#include "scenes/Scenes.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
+#include "scenes/menus/ModeSelectionButton.h"
+#include "scenes/offers/CoinGift.h"
+#include "scenes/offers/PackHandler.h"
+#include "support/Driver.h"
+
+namespace tindlewick {
+namespace {
+
+using namespace std::chrono_literals;
+namespace Keys = PlayerPrefKeys;
+
+StoredSettings& Stored() { return Engine::I().Stored(); }
+std::string TextOf(Driver& app, std::string_view path) { return app.Find(path)->Get<Text>()->text; }
+
+/// From the start screen, which sets up the device, to the choice of machine.
+void EnterTheMenu(Driver& app) {
+  app.Tap("StartScreen/Start");
+  app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
+  app.Step();
+}
+
+TEST(ModeSelection, EachVisitMovesTheSevenRemindersForward) {
+  Driver app({.scene = std::string(Scenes::kStart)});
+  app.Step();
+  EnterTheMenu(app);
+  const auto& tray = NotificationTray::I().Scheduled();
+  ASSERT_EQ(tray.size(), 7u);
+  EXPECT_EQ(tray[1].text, "Don’t miss out on your free coin bonus!");
+  EXPECT_EQ(tray[6].due.ToString("O"), (DateTime::UtcNow() + TimeSpan::FromSeconds(2'419'200)).ToString("O"));
+
+  app.clock.Advance(3600s);
+  Scenes::Load(Scenes::kModeSelection);
+  app.Step(2);
+  ASSERT_EQ(tray.size(), 7u);
+  EXPECT_EQ(tray[0].due.ToString("O"), (DateTime::UtcNow() + TimeSpan::FromSeconds(86'400)).ToString("O"));
+
+  NotificationTray::I().CancelAll(NotificationTray::Sender::Builder);
+  Stored().SetInt(Keys::ShowNotifications, 0);
+  Scenes::Load(Scenes::kModeSelection);
+  app.Step(2);
+  EXPECT_TRUE(tray.empty());
+}
+
+TEST(ModeSelection, TheButtonsCountDownToTheGiftAndTheOffers) {
+  Driver app({.scene = std::string(Scenes::kStart)});
+  app.Step();
+  EnterTheMenu(app);
+  EXPECT_EQ(TextOf(app, "TopBar/Cash/Label"), "$20.00");
+  EXPECT_EQ(TextOf(app, "TopBar/Bonus/Label"), "COLLECT\n500 COINS");
+  EXPECT_FALSE(app.Sees("TopBar/SpecialOffer"));
+
+  CoinGift::GetInstance().ReceiveGift();
+  PackHandler::ActivateStarterPack();
+  PackHandler::ActivateHighrollerPack();
+  app.clock.Advance(43'200s - 50s);
+  app.Step();
+  EXPECT_EQ(TextOf(app, "TopBar/SpecialOffer/Label"), "SPECIAL OFFER\n0h 00m 50s");
+  EXPECT_EQ(TextOf(app, "TopBar/Bonus/Label"), "COLLECT\n500 COINS");
+  CoinGift::GetInstance().ReceiveGift();
+  app.clock.Advance(14'400s - 3599s);
+  app.Step();
+  EXPECT_EQ(TextOf(app, "TopBar/Bonus/Label"), "NEXT BONUS:\n0h 59m 59s");
+  EXPECT_EQ(TextOf(app, "TopBar/SpecialOffer/Label"), "SPECIAL OFFER\n33h 00m 49s");
+  Stored().SetString("starterPackStartDate", "");
+  app.Step();
+  EXPECT_FALSE(app.Sees("TopBar/SpecialOffer"));
+}
+
+}  // namespace
+}  // namespace tindlewick
+
+namespace tindlewick {
+namespace {
+
+TEST(ModeSelection, ASingleHandTileStartsItsMachine) {
+  Driver app({.scene = std::string(Scenes::kStart)});
+  app.Step();
+  EnterTheMenu(app);
+  GameCore::multiHands = 5;
+  app.Tap("Machines/Single/Content/PTDeucesWild/Logo");
+  app.Step();
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kGame);
+  EXPECT_EQ(GameCore::multiHands, 0);
+  EXPECT_EQ(GameCore::CurrentPaytable->modeName, Paytables::Create("PTDeucesWild")->modeName);
+}
+
+TEST(ModeSelection, AMultiHandTileAsksForTheNumberOfHands) {
+  Driver app({.scene = std::string(Scenes::kStart),
+              .prepare = [] { Engine::I().Stored().SetInt(PlayerPrefKeys::LastViewedMode, 1); }});
+  app.Step();
+  EnterTheMenu(app);
+  EXPECT_TRUE(app.Sees("Machines/Multi"));
+  EXPECT_FALSE(app.Sees("Machines/Single"));
+
+  app.Tap("Machines/Multi/Content/PTBonusPoker/Logo");
+  const CanvasGroup* fade = app.Find("Machines/Multi/Content/PTBonusPoker/Menu/Hands/Five")->Get<CanvasGroup>();
+  EXPECT_LT(fade->alpha, 1);
+  app.Wait(0.3);
+  EXPECT_EQ(fade->alpha, 1);
+  // A tap beside the open menu, on another tile too, closes it.
+  EXPECT_FALSE(app.CanTap("Machines/Multi/Content/PTDoubleBonusPoker/Logo"));
+  app.Tap("Machines/CatchArea");
+  EXPECT_FALSE(app.Sees("Machines/Multi/Content/PTBonusPoker/Menu"));
+  EXPECT_FALSE(app.Sees("Machines/CatchArea"));
+  app.Tap("Machines/Multi/Content/PTDoubleBonusPoker/Logo");
+  app.Find("Machines/Multi/Content/PTBonusPoker")->Get<ModeSelectionButton>()->ShowMultiMenu();
+  app.Step();
+  EXPECT_TRUE(app.Sees("Machines/Multi/Content/PTBonusPoker/Menu"));
+  EXPECT_FALSE(app.Sees("Machines/Multi/Content/PTDoubleBonusPoker/Menu"));
+  EXPECT_TRUE(app.Sees("Machines/CatchArea"));
+
+  app.Tap("Tabs/Single");
+  EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::LastViewedMode), 0);
+  app.Tap("Tabs/Multi");
+  app.Wait(0.3);
+  app.Tap("Machines/Multi/Content/PTBonusPoker/Menu/Hands/Ten");
+  app.Step();
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kGameMulti);
+  EXPECT_EQ(GameCore::multiHands, 10);
+  EXPECT_EQ(GameCoreMulti::CurrentPaytable->modeName, Paytables::Create("PTBonusPoker")->modeName);
+}
+
+}  // namespace
+}  // namespace tindlewick

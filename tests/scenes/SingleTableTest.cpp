@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "data/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "poker/rules/HandDetector.h"
+#include "scenes/game/GameCore.h"
+#include "support/OwnProcess.h"
+#include "support/ScenesGame.h"
+
+namespace tindlewick {
+namespace {
+
+GameCore& Table() { return *World::I().FindComponent<GameCore>(); }
+/// What one start of the app tells the next: a number in a file of the test's own.
+void Note(const std::filesystem::path& file, std::int64_t number) { std::ofstream(file) << number; }
+std::int64_t Noted(const std::filesystem::path& file) {
+  std::int64_t number = -1;
+  std::ifstream(file) >> number;
+  return number;
+}
+
+Card Shown(int position) { return Table().HandOnTable()[position]; }
+
+/// Picks the first double-up choice and says how the pick compares with the dealer's card.
+int PickAndCompare(Driver& app) {
+  app.Tap("Cards/Card2");
+  const int dealer = static_cast<int>(Shown(0).value);
+  const int picked = static_cast<int>(Shown(1).value);
+  return (picked > dealer) - (picked < dealer);
+}
+
+void PlayDoubleUp(Driver& app, ScenesGame& game) {
+  const std::int64_t stake = Table().justWonCoins;
+  const std::int64_t before = SceneCoins() + Table().justWonCredits * TableCore::CoinsPerBet();
+  app.Tap("Buttons/Double");
+  EXPECT_EQ(SceneCoins(), before - stake);
+  EXPECT_EQ(app.TextOf("Middle/Status"), "SELECT HIGHER CARD");
+  const int result = PickAndCompare(app);
+  app.WaitUntil([&] { return Table().IsIdle(); });
+  game.WaitForTicker();
+  const std::int64_t expected = result > 0 ? before + stake : result == 0 ? before : before - stake;
+  EXPECT_EQ(SceneCoins(), expected);
+  EXPECT_EQ(app.TextOf("Middle/Status"), result > 0 ? "YOU WIN" : result == 0 ? "YOU TIE" : "GAME OVER");
+}
+
+TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBalance) {
+  const TempFolder folder;
+  const TempFolder notes;
+  InOwnProcess([&] {
+    DriverOptions options = ScenesGame::Table();
+    options.dataFolder = folder.Path();
+    Driver app(options);
+    ScenesGame game(app);
+    EXPECT_EQ(SceneCoins(), 2000);
+    EXPECT_EQ(app.TextOf("Bar/Cash"), "CASH $20.00");
+    EXPECT_EQ(app.TextOf("Buttons/Credits"), "5¢");
+    app.Tap("Bet1");
+    EXPECT_EQ(app.TextOf("Bar/Bet"), "BET 2");
+    int doubleUps = 0;
+    while (doubleUps < 5) {
+      game.PlayUntilWin();
+      EXPECT_TRUE(app.CanTap("Buttons/Double"));
+      for (; doubleUps < 5 && app.CanTap("Buttons/Double"); ++doubleUps) PlayDoubleUp(app, game);
+    }
+    app.Tap("Buttons/Menu");
+    app.Step();
+    EXPECT_EQ(Engine::I().SceneName(), "modeSelection");
+    Note(notes / "balance", SceneCoins());
+  });
+  DriverOptions options = ScenesGame::Table();
+  options.dataFolder = folder.Path();
+  Driver app(options);
+  EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
+  EXPECT_NE(SceneCoins(), 2000);
+}
+
+std::int64_t PaysOf(const Hand& hand) {
+  HandDetector& detector = HandDetector::instance();
+  detector.SetPaytable(GameCore::CurrentPaytable);
+  return TableCore::CoinsPerBet() *
+         GameCore::CurrentPaytable->GetCreditAmountForCombination(detector.GetHandCombination(hand), Table().betNumber);
+}
+
+TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  for (int taps = 0; taps < 4; ++taps) app.Tap("Bet1");
+  const std::int64_t perCredit = TableCore::CoinsPerBet();
+  do game.PlayUntilWin();
+  while (game.PayOnShow() < 10 * perCredit);
+  const std::int64_t won = game.PayOnShow();
+  const std::int64_t start = SceneCoins();
+  EXPECT_EQ(Table().justWonCredits, won / perCredit);
+  app.Wait(0.3);
+  const std::int64_t counted = (SceneCoins() - start) / perCredit;
+  EXPECT_GE(counted, 5);
+  EXPECT_LE(counted, 7);
+  EXPECT_EQ(app.TextOf("Bar/Win"), "WIN " + std::to_string(counted));
+  app.Tap("Bet1");
+  EXPECT_EQ(SceneCoins(), start + won);
+  EXPECT_EQ(app.TextOf("Bar/Win"), "WIN " + std::to_string(won / perCredit));
+}
+
+TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurning) {
+  const TempFolder folder;
+  const TempFolder notes;
+  InOwnProcess([&] {
+    DriverOptions options = ScenesGame::Table();
+    options.dataFolder = folder.Path();
+    Driver app(options);
+    ScenesGame game(app);
+    game.PlayUntilWin();
+    const std::int64_t collected = SceneCoins() + Table().justWonCredits * TableCore::CoinsPerBet();
+    app.SetPaused(true);
+    EXPECT_EQ(SceneCoins(), collected);
+    app.SetPaused(false);
+    // Five new cards take half a second to turn; the quit comes in the middle.
+    for (;;) {
+      game.Deal();
+      app.Tap("Deal/Button");
+      app.Wait(0.2);
+      if (PaysOf(Table().HandOnTable()) > 0) break;
+      app.WaitUntil([] { return Table().IsIdle(); });
+    }
+    ASSERT_FALSE(Table().IsIdle());
+    Note(notes / "expected", SceneCoins() + PaysOf(Table().HandOnTable()));
+    app.Quit();
+  });
+  DriverOptions options = ScenesGame::Table();
+  options.dataFolder = folder.Path();
+  Driver app(options);
+  EXPECT_EQ(SceneCoins(), Noted(notes / "expected"));
+}
+
+TEST(SingleTable, AQuitBeforeTheDoubleUpPickGivesTheStakeBack) {
+  const TempFolder folder;
+  const TempFolder notes;
+  InOwnProcess([&] {
+    DriverOptions options = ScenesGame::Table();
+    options.dataFolder = folder.Path();
+    Driver app(options);
+    ScenesGame game(app);
+    game.PlayUntilWin();
+    game.WaitForTicker();
+    Note(notes / "balance", SceneCoins());
+    app.Tap("Buttons/Double");
+    EXPECT_LT(SceneCoins(), Noted(notes / "balance"));
+    app.Quit();
+  });
+  DriverOptions options = ScenesGame::Table();
+  options.dataFolder = folder.Path();
+  Driver app(options);
+  EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
+}
+
+}  // namespace
+}  // namespace tindlewick

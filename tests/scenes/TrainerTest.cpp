@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "data/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/World.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
+#include "scenes/game/TrainerVerdict.h"
+#include "support/ScenesGame.h"
+
+namespace tindlewick {
+namespace {
+
+using TrainerVerdict::Pattern;
+
+/// All 32 holds with the totals that a test names, in ascending order; the rest total 0.
+HoldTotals TotalsWith(const std::vector<std::pair<Pattern, int>>& named) {
+  HoldTotals totals;
+  for (int mask = 0; mask < kHoldPatterns; ++mask) {
+    HoldTotal entry;
+    Pattern pattern{};
+    for (int i = 0; i < kHandSize; ++i) {
+      pattern[i] = (mask >> i) & 1;
+      entry.hold[i] = pattern[i] == 1;
+    }
+    for (const auto& [hold, total] : named) {
+      if (hold == pattern) entry.total = total;
+    }
+    totals.push_back(entry);
+  }
+  std::ranges::stable_sort(totals, {}, &HoldTotal::total);
+  return totals;
+}
+
+constexpr Pattern kBest{1, 1, 0, 0, 0};
+constexpr Pattern kOther{1, 0, 0, 0, 0};
+constexpr Pattern kNothing{};
+
+TEST(TrainerVerdict, ForgivesASmallLossAndAPoorRunHeldEmpty) {
+  const struct {
+    int otherTotal;
+    Pattern player;
+    int wildCards;
+    float winPerc;
+    bool accepted;
+  } cases[] = {
+      {500, kBest, 0, 1, true},      {930, kOther, 0, 1, true},      {920, kOther, 0, 1, false},
+      {910, kOther, 2, 1, true},     {910, kOther, 1, 1, false},     {910, kOther, 3, 1, false},
+      {0, kNothing, 0, 0.13f, true}, {0, kNothing, 0, 0.15f, false},
+  };
+  for (const auto& c : cases) {
+    const HoldTotals totals = TotalsWith({{kBest, 1000}, {kOther, c.otherTotal}});
+    const Pattern accepted = TrainerVerdict::AcceptedHold(totals, c.player, c.wildCards, c.winPerc);
+    EXPECT_EQ(accepted == c.player, c.accepted) << c.otherTotal << " with " << c.wildCards << " wild cards";
+    if (!c.accepted) {
+      EXPECT_EQ(accepted, kBest);
+    }
+  }
+}
+
+TEST(TrainerVerdict, ABestHoldThatPaysNothingIsNoLoss) {
+  const HoldTotals totals = TotalsWith({});
+  EXPECT_EQ(TrainerVerdict::AcceptedHold(totals, kOther, 0, 1), kOther);
+}
+
+TEST(TrainerVerdict, AHoldMissingFromTheTotalsCountsAsNothing) {
+  EXPECT_EQ(TrainerVerdict::CreditsOf({{}}, kOther), 0);
+}
+
+TableCore& Table() {
+  if (auto* single = World::I().FindComponent<GameCore>()) return *single;
+  return *World::I().FindComponent<GameCoreMulti>();
+}
+
+/// Plays with the trainer on, holding nothing, until the verdict is that another hold was better.
+void PlayUntilNotOptimal(Driver& app, ScenesGame& game) {
+  for (int round = 0; round < 100; ++round) {
+    game.Deal();
+    game.Draw();
+    app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+    app.Step();
+    if (app.Sees("Trainer/NotOptimal")) return;
+  }
+  throw std::runtime_error("every hold was the best");
+}
+
+class EachTable : public testing::TestWithParam<int> {};
+
+TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
+  Driver app(ScenesGame::Table("PTJacksOrBetter", GetParam(),
+                               [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
+  ScenesGame game(app);
+  PlayUntilNotOptimal(app, game);
+  const Hand finalHand = game.HandsOnShow().front();
+  EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter), 1);
+
+  const Vec2 panel = MiddleOf(app.Find("Trainer/NotOptimal"));
+  app.Press(panel);
+  app.Step();
+  for (const UICard* card : World::I().FindComponents<UICard>()) {
+    if (!card->isMainCard) continue;
+    const bool held = Table().trainerCardsHolded[card->index] == 1;
+    EXPECT_EQ(card->IsFaceUp(), held);
+    if (held) {
+      EXPECT_EQ(card->Shown(), Table().dealHand[card->index]);
+    }
+  }
+  EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter), 999);
+  EXPECT_FALSE(app.Sees("Trainer/NotOptimal/ToolTip"));
+  app.Release(panel);
+  app.Step();
+  EXPECT_EQ(game.HandsOnShow().front(), finalHand);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EachTable, testing::Values(0, 5));
+
+TEST(SingleTable, TheSixthHintToPointAtTheVerdictIsTheLast) {
+  Driver app(ScenesGame::Table("PTJacksOrBetter", 0, [] {
+    Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1);
+    Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, 4);
+  }));
+  ScenesGame game(app);
+  PlayUntilNotOptimal(app, game);
+  EXPECT_TRUE(app.Sees("Trainer/NotOptimal/ToolTip"));
+  do PlayUntilNotOptimal(app, game);
+  while (Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter) < 6);
+  EXPECT_FALSE(app.Sees("Trainer/NotOptimal/ToolTip"));
+}
+
+TEST(SingleTable, OptimalHoldsAreCountedInARowFromTheSecond) {
+  Driver app(
+      ScenesGame::Table("PTJacksOrBetter", 0, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
+  ScenesGame game(app);
+  int inARow = 0;
+  for (int round = 0; round < 300 && inARow < 2; ++round) {
+    game.Deal();
+    app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+    // Holds what the trainer found best.
+    for (int i = 0; i < kHandSize; ++i) {
+      if (Table().combinationDictionary.back().hold[i]) game.TapCard(i);
+    }
+    game.Draw();
+    app.Step();
+    ASSERT_TRUE(app.Sees("Trainer/Optimal1") || app.Sees("Trainer/Optimal2"));
+    ++inARow;
+    const std::string holder = app.Sees("Trainer/Optimal1") ? "Trainer/Optimal1" : "Trainer/Optimal2";
+    EXPECT_EQ(app.Sees(holder + "/Row"), inARow >= 2);
+    if (inARow >= 2) {
+      EXPECT_EQ(app.TextOf(holder + "/Row/Count"), "2 IN A ROW");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tindlewick

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "poker/cards/Card.h"
+#include "scenes/game/TableOffers.h"
+#include "support/Driver.h"
+
+namespace tindlewick {
+
+/// The tables of the scene front end, played by taps.
+class ScenesGame {
+ public:
+  /// Opens the table of that machine straight away: the single-hand one for `hands` 0, else the multi-hand one of
+  /// 3, 5 or 10 hands. `prepare` runs after the choice, before the scene.
+  static DriverOptions Table(std::string_view machine = "PTJacksOrBetter", int hands = 0,
+                             std::function<void()> prepare = {});
+
+  explicit ScenesGame(Driver& driver) : app_(driver) {}
+
+  /// Each of these waits until the player may act again: to hold after a deal, to bet after a draw.
+  void Deal();
+  void Draw();
+  /// Holds the wild cards and the cards of a pair or better of the main hand.
+  void HoldPairs();
+  void PlayUntilWin();
+  void TapCard(int position);
+  /// Until the ticker has counted the whole win.
+  void WaitForTicker();
+
+  /// Every hand that lies face up, read from the pictures on its cards; the main hand first.
+  std::vector<Hand> HandsOnShow() const;
+  /// What those pay, in coins, at the table's bet.
+  std::int64_t PayOnShow() const;
+  /// The bet of a round on this table, in coins.
+  std::int64_t Stake() const;
+  bool IsMulti() const;
+
+ private:
+  Driver& app_;
+};
+
+/// The balance of the scene front end.
+std::int64_t SceneCoins();
+
+/// A coin gift and pack offers that the test sets, which record what the tables ask of them.
+struct ScriptedOffers : TableOffers {
+  ScriptedOffers() { Plug(this); }
+  ~ScriptedOffers() { Plug(nullptr); }
+
+  int GiftRemainingSeconds() override { return giftSeconds; }
+  int ActivePackQuantity() override { return activePacks; }
+  void ActivatePack(std::string_view packKey) override { activated.emplace_back(packKey); }
+  void SaveDataToCloud() override { ++cloudSaves; }
+
+  int giftSeconds = 3600;
+  int activePacks = 0;
+  std::vector<std::string> activated;
+  int cloudSaves = 0;
+};
+
+}  // namespace tindlewick

@@ -1,0 +1,118 @@
+#include "Story.h"
+#include "data/PlayerPrefKeys.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/World.h"
+#include "scenes/Scenes.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/offers/CoinGift.h"
+#include "scenes/offers/PackHandler.h"
+#include "scenes/popups/TablePopups.h"
+#include "scenes/popups/UIPackPopup.h"
+#include "support/ScriptedCloud.h"
+
+namespace tindlewick {
+namespace {
+
+const Story kSceneStart("scene-start", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.5);
+  shoot.Take("scene-start");
+});
+
+const Story kSceneConflict("scene-conflict", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart), .prepare = [] {
+                               Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea;
+                               ScriptedCloud::PlugIn().record = {
+                                   {{"data", "coins§987654321012#"}, {"LAST_TIME_SAVED", "2025-03-02 21:45:00"}}, 7};
+                               Engine::I().Stored().SetString(PlayerPrefKeys::Coins, "200000");
+                               Engine::I().Stored().SetString("LAST_TIME_SAVED", "2025-03-03 08:00:00");
+                             }});
+  app.WaitFor("SyncConflictPopup");
+  app.Wait(0.5);
+  shoot.Take("scene-conflict");
+});
+
+const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  shoot.Take("scene-menu-single");
+  CoinGift::GetInstance().ReceiveGift();
+  PackHandler::ActivateExpertPack();
+  app.Tap("Tabs/Multi");
+  app.Wait(0.3);
+  app.Tap("Machines/Multi/Content/PTDeucesWild/Logo");
+  app.Wait(0.5);
+  shoot.Take("scene-menu-multi");
+});
+
+const Story kSceneOptions("scene-options", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  app.Tap("TopBar/Options");
+  app.Wait(0.5);
+  shoot.Take("scene-options");
+});
+
+template <class Popup>
+Popup& Hidden() {
+  return *World::I().FindComponents<Popup>(true).at(0);
+}
+
+const Story kSceneShop("scene-shop", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  app.Tap("TopBar/Bonus");
+  app.Wait(0.5);
+  shoot.Take("scene-shop");
+  PackHandler::ActivateStarterPack();
+  PackHandler::ActivateExpertPack();
+  app.Tap("UIShopPopup/Content/Collect");
+  app.Tap("UIShopPopup/Content/Close");
+  app.Tap("TopBar/Bonus");
+  app.Wait(0.5);
+  shoot.Take("scene-shop-two-packs");
+  app.Tap("UIShopPopup/Content/Packs/Multi/Expert");
+  app.Wait(0.5);
+  shoot.Take("scene-coins-received");
+  app.Tap("UIGotCoinsPopup/Content/Collect");
+  app.Tap("UIShopPopup/Content/Close");
+  Hidden<UIPackPopup>().Show("expertPackStartDate", {});
+  app.Wait(0.5);
+  shoot.Take("scene-pack-offer");
+});
+
+const Story kSceneTablePopups("scene-table-popups", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
+  app.Wait(0.2);
+  app.Tap("StartScreen/Start");
+  app.Wait(0.3);
+  app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
+  // A first start finds the gift ready.
+  app.WaitFor("UIBonusPopup");
+  app.Wait(0.5);
+  shoot.Take("scene-bonus");
+  app.Tap("UIBonusPopup/Content/Close");
+  GameCore::coins = 30;
+  app.Tap("Buttons/Credits");
+  app.Wait(0.5);
+  shoot.Take("scene-credits");
+  app.Tap("UICreditsPopup/Content/Close");
+  GameCore::coins = 3;
+  app.Tap("Deal/Button");
+  app.Wait(0.5);
+  shoot.Take("scene-no-credits");
+  app.Tap("UINoCreditsPopup/Content/Close");
+  Hidden<UIRateUsPopup>().Show();
+  app.Wait(0.5);
+  shoot.Take("scene-rate-us");
+});
+
+}  // namespace
+}  // namespace tindlewick
