@@ -104,7 +104,8 @@ class Visit : public Trackable {
   double lastDeal_ = 0;
 };
 
-/// Half of the rounds are played over short visits, the rest at one sitting, and a last start checks what was saved.
+/// Half of the rounds, or a little more, are played over short visits, the other half at one sitting, and a last
+/// start checks what was saved.
 bool Soak(const Plan& plan) {
   const TempFolder dataFolder;
   void* const shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -121,7 +122,7 @@ bool Soak(const Plan& plan) {
   };
   bool isSound = true;
   while (isSound && books.rounds < plan.rounds / 2) isSound = visit(&Visit::PlayBriefly);
-  isSound = isSound && visit([&](Visit& last) { last.PlayAtLength(plan.rounds - books.rounds); });
+  isSound = isSound && visit([&](Visit& last) { last.PlayAtLength(plan.rounds - plan.rounds / 2); });
   isSound = isSound && visit([](Visit&) {});
 
   fmt::print("{}: {} rounds, {} starts, {} frames; {} coins = {} - {} bet + {} won + {} granted\n",

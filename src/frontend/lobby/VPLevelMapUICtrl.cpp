@@ -16,6 +16,7 @@
 #include "frontend/popups/GameSetUICtrl.h"
 #include "frontend/popups/ListChargeUICtrl.h"
 #include "frontend/table/VPGameMainBase.h"
+#include "net/account/LoginManager.h"
 #include "poker/PokerCF.h"
 #include "poker/paytables/Paytables.h"
 #include "services/ads/AdsSuperManager.h"
@@ -192,7 +193,12 @@ void VPLevelMapUICtrl::OnSetButtonClick() { GameSetUICtrl::ShowGameSetUI(true); 
 
 void VPLevelMapUICtrl::OnBuyClick() { ListChargeUICtrl::Show(); }
 
-void VPLevelMapUICtrl::OnFBConnetClick() {}
+void VPLevelMapUICtrl::OnFBConnetClick() {
+  if (PlayerData::r().UserType == PlayerData::kSocialUser) return;
+  LoginManager& login = LoginManager::I();
+  login.showLoading = [](bool isShow) { TipUIManagerCtrl::I().ShowLoading(isShow); };
+  login.FBLogin();
+}
 
 void VPLevelMapUICtrl::OnAdEarnBtnClick() {
   banUpdateAdearn = true;

@@ -30,6 +30,8 @@ class QuitUICtrl : public QuitUICtrl_Base {
   static void OpenUI(Delegate<void(bool wantsToQuit)> callback);
 
  protected:
+  /// Also starts the sync check of the game-server account, which does nothing for a guest.
+  void OnCreate() override;
   void OnNoClick() override { Answer(false); }
   void OnYesClick() override { Answer(true); }
 

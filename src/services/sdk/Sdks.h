@@ -15,6 +15,7 @@ class IMobileAdsSdk;
 class IOfferwallSdk;
 class ISecondAdNetworkSdk;
 class ISecondOfferwallSdk;
+class ISocialNetworkSdk;
 
 /// The one place where everything outside the game is plugged in. The app fills every socket before the first scene;
 /// a test may then put a script of its own into any of them.
@@ -38,6 +39,8 @@ struct Sdks {
   std::shared_ptr<IGameAnalyticsSdk> gameAnalytics;
   std::shared_ptr<IChannelNotificationSdk> channelNotifications;
   std::shared_ptr<IBuilderNotificationSdk> builderNotifications;
+  /// Empty in every build.
+  std::shared_ptr<ISocialNetworkSdk> socialNetwork;
 };
 
 }  // namespace tindlewick

@@ -24,11 +24,14 @@ class FacebookManager : public SingleObject<FacebookManager> {
   static std::vector<std::string> GetRefusePermission(std::vector<std::string> permissions,
                                                       const std::vector<std::string>& allowdPermissions);
 
-  // These do nothing and never call back. A code of 1 would mean success, and the user's info has "name" and "id".
+  // Without a social network in Sdks, which no build has, these do nothing and never call back. A code of 1 means
+  // success, and the user's info has "name" and "id".
 
-  void Login(const Delegate<void(int code, const std::any& result)>&) {}
-  void GetUserInfo(const Delegate<void(int code, const Json& info)>&) {}
-  void GetUserHeadpic(const Delegate<void(int code, const std::shared_ptr<const Texture>& picture)>&) {}
+  void Login(const Delegate<void(int code, const std::any& result)>& answer);
+  void GetUserInfo(const Delegate<void(int code, const Json& info)>& answer);
+  void GetUserHeadpic(const Delegate<void(int code, const std::shared_ptr<const Texture>& picture)>& answer);
+
+  // These do nothing and never call back.
   void FBGetAPPLinkUrl() {}
   void LoginOut() {}
   void ShareLink(const std::string& /*link*/, const std::string& /*title*/, const std::string& /*content*/,

@@ -1,0 +1,173 @@
+#include "net/socket/SocketClient.h"
+
+#include <atomic>
+#include <boost/asio.hpp>
+#include <deque>
+#include <thread>
+
+#include "framework/Util.h"
+#include "helpers/bytes/ByteWriter.h"
+#include "net/socket/FrameReassembler.h"
+#include "net/socket/NetProtocol.h"
+
+namespace tindlewick {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+/// One attempt and what follows it. Everything but `connected` and the posting of work belongs to its thread.
+struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
+  explicit Connection(Report reporter) : report(std::move(reporter)) {}
+
+  void Start(const std::string& host, int port, std::chrono::milliseconds timeout) {
+    connectTimer.expires_after(timeout);
+    connectTimer.async_wait([self = shared_from_this()](error_code error) {
+      if (!error) self->Abandon();
+    });
+    resolver.async_resolve(host, std::to_string(port),
+                           [self = shared_from_this()](error_code error, const tcp::resolver::results_type& found) {
+                             self->OnResolved(error, found);
+                           });
+    thread = std::thread([this] { io.run(); });
+  }
+
+  void OnResolved(error_code error, const tcp::resolver::results_type& found) {
+    if (error || found.empty()) {
+      Util::LogWarning("host invalid");
+      return Fail();
+    }
+    const tcp::endpoint first = *found.begin();
+    socket.async_connect(first, [self = shared_from_this()](error_code failed) { self->OnConnected(failed); });
+  }
+
+  void OnConnected(error_code error) {
+    if (error || closing) {
+      if (error) Util::LogWarning("the connection failed: " + error.message());
+      return Fail();
+    }
+    connectTimer.cancel();
+    error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    connected = true;
+    report(NetWorkProtocal::Connect, {});
+    BeginRead();
+  }
+
+  void Fail() {
+    connectTimer.cancel();
+    socket.close();
+    report(NetWorkProtocal::ConnectError, {});
+  }
+
+  /// A connection that takes too long, or one given up while it was being made.
+  void Abandon() {
+    closing = true;
+    resolver.cancel();
+    socket.close();
+  }
+
+  void BeginRead() {
+    socket.async_read_some(asio::buffer(byteBuffer), [self = shared_from_this()](error_code error, std::size_t count) {
+      self->OnRead(error, count);
+    });
+  }
+
+  void OnRead(error_code error, std::size_t count) {
+    if (error == asio::error::eof) return OnDisconnected(NetWorkProtocal::Disconnect, "bytesRead < 1");
+    if (error) return OnDisconnected(NetWorkProtocal::Exception, error.message());
+    for (Bytes& frame : memStream.OnReceive(ByteSpan(byteBuffer.data(), count))) {
+      report(NetWorkProtocal::NetMessage, std::move(frame));
+    }
+    BeginRead();
+  }
+
+  void OnDisconnected(int event, const std::string& why) {
+    if (!connected.exchange(false)) return;
+    socket.close();
+    outbox.clear();
+    ByteWriter kind;
+    kind.WriteShort(static_cast<std::uint16_t>(event));
+    report(event, kind.ToBytes());
+    Util::LogWarning("the connection ended: " + why);
+  }
+
+  void Enqueue(Bytes packet) {
+    outbox.push_back(std::move(packet));
+    if (outbox.size() == 1) WriteNext();
+  }
+
+  void WriteNext() {
+    asio::async_write(socket, asio::buffer(outbox.front()), [self = shared_from_this()](error_code error, std::size_t) {
+      if (error) {
+        Util::LogWarning("a write failed: " + error.message());
+        return;
+      }
+      self->outbox.pop_front();
+      if (!self->outbox.empty()) self->WriteNext();
+    });
+  }
+
+  /// Lets the thread run out of work: every pending operation ends with an error.
+  void Shut() {
+    asio::post(io, [self = shared_from_this()] {
+      self->Abandon();
+      self->connectTimer.cancel();
+      self->OnDisconnected(NetWorkProtocal::Exception, "closed");
+    });
+    if (thread.joinable()) thread.join();
+  }
+
+  Report report;
+  asio::io_context io;
+  tcp::resolver resolver{io};
+  tcp::socket socket{io};
+  asio::steady_timer connectTimer{io};
+  std::array<std::uint8_t, MAX_READ> byteBuffer{};
+  FrameReassembler memStream;
+  std::deque<Bytes> outbox;
+  bool closing = false;
+  std::atomic<bool> connected = false;
+  std::thread thread;
+};
+
+SocketClient::SocketClient(Report report) : report_(std::move(report)) {}
+
+SocketClient::~SocketClient() { Close(); }
+
+void SocketClient::SendConnect(const std::string& host, int port) {
+  Close();
+  const std::scoped_lock lock(lock_);
+  connection_ = std::make_shared<Connection>(report_);
+  connection_->Start(host, port, connectTimeout);
+}
+
+void SocketClient::SendMessage(ByteSpan frame) {
+  const std::scoped_lock lock(lock_);
+  if (!connection_ || !connection_->connected) {
+    Util::LogWarning("client.connected----->>false");
+    return;
+  }
+  ByteWriter packet;
+  packet.WriteShort(static_cast<std::uint16_t>(frame.size()));
+  packet.WriteRaw(frame);
+  asio::post(connection_->io, [connection = connection_, bytes = packet.ToBytes()]() mutable {
+    if (connection->connected) connection->Enqueue(std::move(bytes));
+  });
+}
+
+void SocketClient::Close() {
+  std::shared_ptr<Connection> ending;
+  {
+    const std::scoped_lock lock(lock_);
+    ending = std::exchange(connection_, nullptr);
+  }
+  if (ending) ending->Shut();
+}
+
+bool SocketClient::Connected() const {
+  const std::scoped_lock lock(lock_);
+  return connection_ && connection_->connected;
+}
+
+}  // namespace tindlewick

@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "framework/MessageManger.h"
+#include "framework/definitions/AppConfigs.h"
+#include "framework/definitions/AppConst.h"
+#include "framework/definitions/ProjectMessage.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/bytes/CompressHelper.h"
+#include "net/socket/HeartBet.h"
+#include "net/socket/NetProtocol.h"
+#include "net/socket/NetworkManager.h"
+#include "net/socket/ServerTime.h"
+#include "support/Driver.h"
+#include "support/LoopbackSocketServer.h"
+#include "support/WireFrames.h"
+
+namespace tindlewick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kNews = 40;
+constexpr int kData = 41;
+
+/// What reaches the handlers and the bus, in order.
+struct Listener {
+  static HandlerTable<Listener> Handlers() {
+    return {
+        {&Listener::OnText, NetMsgHandlerAttribute({kNews})},
+        {&Listener::OnBytes, NetMsgHandlerAttribute({kData})},
+        {&Listener::OnState, ProjectMessage::OnNetConnectStateChange},
+        {&Listener::OnError, ProjectMessage::OnConnectServerError},
+    };
+  }
+  void OnText(int id, const std::string& text) { seen.push_back(std::to_string(id) + " " + text); }
+  void OnBytes(int id, const Bytes& data) {
+    seen.push_back(std::to_string(id) + " bytes " + std::to_string(data.size()));
+  }
+  void OnState(bool connected) { seen.push_back(connected ? "connected" : "disconnected"); }
+  void OnError() { seen.push_back("connect error"); }
+
+  std::vector<std::string> seen;
+};
+
+class SocketThreaded : public testing::Test {
+ protected:
+  SocketThreaded() {
+    AppConst::ServerIp = "127.0.0.1";
+    AppConst::ServerPort = server.Port();
+    NetworkManager::I().AddEvent(&listener);
+    MessageManger::I().AddEvent(&listener);
+  }
+  ~SocketThreaded() override {
+    if (!Engine::IsRunning()) return;
+    NetworkManager::I().RemoveEvent(&listener);
+    MessageManger::I().RemoveEvent(&listener);
+  }
+
+  void Connect() {
+    std::optional<bool> ok;
+    NetworkManager::I().SendConnect([&](bool result) { ok = result; });
+    app.WaitInRealTime([&] { return ok.has_value() && server.HasClient(); });
+    ASSERT_TRUE(*ok);
+  }
+
+  /// Waits until the server holds that many whole messages.
+  std::vector<Wire::Message> ServerGets(std::size_t count) {
+    std::vector<Wire::Message> messages;
+    app.WaitInRealTime([&] {
+      try {
+        messages = Wire::Read(server.Received());
+      } catch (const std::out_of_range&) {
+        return false;
+      }
+      return messages.size() >= count;
+    });
+    return messages;
+  }
+
+  void Until(const std::function<bool()>& condition) { app.WaitInRealTime(condition); }
+  bool Saw(const std::string& line) const { return std::ranges::count(listener.seen, line) > 0; }
+
+  Driver app;
+  LoopbackSocketServer server;
+  Listener listener;
+  NetworkManager& network = NetworkManager::I();
+};
+
+TEST_F(SocketThreaded, TextGoesOutAsTheWireTableSaysAndRepliesComeBack) {
+  Connect();
+  Until([&] { return Saw("connected"); });
+  network.SendStringMessage(23, "");
+  network.SendStringMessage(kNews, std::string(2000, 'z'));
+  const std::vector<Wire::Message> sent = ServerGets(2);
+  EXPECT_EQ(sent[0].code, 23);
+  EXPECT_EQ(sent[0].type, 0);
+  EXPECT_EQ(sent[0].flags, 0);
+  EXPECT_GE(sent[0].time, VirtualClock::kStart.time_since_epoch() / std::chrono::milliseconds(1));
+  EXPECT_LE(sent[0].time, TimeHelper::NowMillisecond());
+  EXPECT_EQ(sent[1].flags, 0x80);
+  EXPECT_NE(sent[0].msgId, sent[1].msgId);
+
+  // Two frames in one write, a byte frame among them, and a heartbeat code that only sets the clock.
+  Wire::Bytes burst = Wire::Transport({.code = kNews, .time = 1000, .body = Wire::Text("first")});
+  for (const Wire::Message& more : {Wire::Message{.code = kData, .type = 1, .time = 2000, .body = {1, 2, 3}},
+                                    Wire::Message{.code = NetWorkProtocal::HeartBet, .time = 777'000}}) {
+    const Wire::Bytes piece = Wire::Transport(more);
+    burst.insert(burst.end(), piece.begin(), piece.end());
+  }
+  server.Send(burst);
+  Until([&] { return ServerTime::LongTime() == 777'000; });
+  EXPECT_THAT(listener.seen, ElementsAre("connected", "40 first", "41 bytes 3"));
+}
+
+TEST_F(SocketThreaded, AReplyOrItsTimeOutAnswersOnce) {
+  Connect();
+  std::vector<std::string> answers;
+  const auto record = [&](int code, const std::string& json) { answers.push_back(std::to_string(code) + json); };
+  network.SendStringMessage(kNews, "question", record, 10);
+  network.SendStringMessage(kNews, "late", record, 2);
+  const std::vector<Wire::Message> sent = ServerGets(2);
+
+  server.Send(Wire::Transport({.code = kNews, .msgId = sent[0].msgId, .body = Wire::Text("answer")}));
+  Until([&] { return answers.size() == 1; });
+  EXPECT_EQ(answers[0], "40answer");
+
+  app.Wait(2.5);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_THAT(answers[1], HasSubstr(R"("SC":0)"));
+  // The late reply, and the first one's time-out, find nobody.
+  server.Send(Wire::Transport({.code = kNews, .msgId = sent[1].msgId, .body = Wire::Text("too late")}));
+  Until([&] { return Saw("40 too late"); });
+  app.Wait(10);
+  EXPECT_EQ(answers.size(), 2u);
+
+  // A time-out of none answers before the message goes out.
+  network.SendStringMessage(kNews, "now", record, 0);
+  EXPECT_EQ(answers.size(), 3u);
+  EXPECT_EQ(ServerGets(3).back().Text(), "now");
+}
+
+TEST_F(SocketThreaded, ARefusedConnectionAnswersEveryWaiterOnce) {
+  AppConst::ServerPort = LoopbackSocketServer::RefusingPort();
+  std::vector<bool> answers;
+  network.SendConnect([&](bool ok) { answers.push_back(ok); });
+  network.SendConnect([&](bool ok) { answers.push_back(ok); });
+  Until([&] { return Saw("connect error"); });
+  app.Step(5);
+  EXPECT_THAT(answers, ElementsAre(false, false));
+
+  // Without a connection a send with a callback is answered at once, and one without is dropped.
+  std::string answer;
+  network.SendStringMessage(
+      kNews, "x", [&](int, const std::string& json) { answer = json; }, 5);
+  EXPECT_THAT(answer, HasSubstr(R"("EC":10000,"EM":"dont connect!")"));
+  network.SendStringMessage(kNews, "x");
+}
+
+TEST_F(SocketThreaded, AHangupInsideAFrameDeliversNothingOfIt) {
+  Connect();
+  int answers = 0;
+  network.SendStringMessage(
+      kNews, "question", [&](int, const std::string&) { ++answers; }, 3);
+  const Wire::Bytes frame =
+      Wire::Transport({.code = kNews, .msgId = ServerGets(1)[0].msgId, .body = Wire::Text("cut")});
+  server.Send(Wire::Bytes(frame.begin(), frame.begin() + 9));
+  server.Hangup();
+  Until([&] { return Saw("disconnected"); });
+  EXPECT_FALSE(NetworkManager::Connected());
+  EXPECT_FALSE(Saw("40 cut"));
+  app.Wait(3.5);
+  EXPECT_EQ(answers, 1);
+}
+
+TEST_F(SocketThreaded, GarbageIsDroppedAndTheConnectionGoesOn) {
+  Connect();
+  const Wire::Bytes tooShort = Wire::Wrap(Wire::Bytes{1, 2, 3});
+  const Wire::Bytes badGzip = Wire::Transport({.code = kNews, .flags = 0x80, .body = Wire::Text("not gzip at all")});
+  Wire::Bytes stream = tooShort;
+  stream.insert(stream.end(), badGzip.begin(), badGzip.end());
+  const Wire::Bytes good = Wire::Transport({.code = kNews, .body = Wire::Text("after")});
+  stream.insert(stream.end(), good.begin(), good.end());
+  server.Send(stream);
+  Until([&] { return Saw("40 after"); });
+  EXPECT_THAT(listener.seen, ElementsAre("connected", "40 after"));
+  EXPECT_TRUE(NetworkManager::Connected());
+}
+
+TEST_F(SocketThreaded, TooLongATextIsRefusedAndNothingIsSent) {
+  Connect();
+  app.ExpectError("network refused StringMessage Id:40");
+  std::string noise;
+  for (std::uint32_t state = 1; noise.size() < 70'000; state = state * 1103515245 + 12345) {
+    noise.push_back(static_cast<char>(state >> 16));
+  }
+  std::string answer;
+  network.SendStringMessage(
+      kNews, noise, [&](int, const std::string& json) { answer = json; }, 5);
+  EXPECT_THAT(answer, HasSubstr(R"("SC":0)"));
+  network.SendStringMessage(kNews, "next");
+  EXPECT_EQ(ServerGets(1)[0].Text(), "next");
+}
+
+TEST_F(SocketThreaded, WritesFromTwoThreadsLeaveWholeAndInOrder) {
+  Connect();
+  constexpr int kEach = 150;
+  std::thread other([] {
+    for (int i = 0; i < kEach; ++i) NetworkManager::StaticSendStringMessage(kData, "b" + std::to_string(i), -1);
+  });
+  for (int i = 0; i < kEach; ++i) network.SendStringMessage(kNews, std::string(i * 20, 'a') + std::to_string(i));
+  other.join();
+  const std::vector<Wire::Message> sent = ServerGets(2 * kEach);
+  int nextNews = 0;
+  int nextData = 0;
+  for (const Wire::Message& message : sent) {
+    if (message.code == kData) {
+      EXPECT_EQ(message.Text(), "b" + std::to_string(nextData++));
+    } else {
+      const Bytes body = message.flags ? CompressHelper::DeCompressBytes(message.body) : message.body;
+      EXPECT_EQ(std::string(AsText(body)), std::string(nextNews * 20, 'a') + std::to_string(nextNews));
+      ++nextNews;
+    }
+  }
+  EXPECT_EQ(nextNews, kEach);
+  EXPECT_EQ(nextData, kEach);
+}
+
+TEST_F(SocketThreaded, TheHeartbeatBeatsAndEndsASilentConnection) {
+  AppConfigs::OpenHeartBet = true;
+  HeartBet::I().heartBetInterval = std::chrono::milliseconds(2);
+  Connect();
+  Until([&] { return HeartBet::I().IsRunning(); });
+  HeartBet::I().Start();
+  const std::vector<Wire::Message> beats = ServerGets(3);
+  for (const Wire::Message& beat : beats) {
+    EXPECT_EQ(beat.code, 5);
+    EXPECT_TRUE(beat.body.empty());
+  }
+
+  // The server clock moves on by more than the silence allowed, as the clock thread would make it.
+  server.Send(Wire::Transport({.code = NetWorkProtocal::HeartBet, .time = 50'000}));
+  Until([&] { return ServerTime::LongTime() == 50'000; });
+  ServerTime::I().UpdateSeverTime(std::int64_t{58'001});
+  Until([&] { return Saw("disconnected"); });
+  EXPECT_FALSE(NetworkManager::Connected());
+  Until([&] { return !HeartBet::I().IsRunning(); });
+}
+
+TEST_F(SocketThreaded, AQuitWhileConnectedJoinsEveryThread) {
+  AppConfigs::OpenHeartBet = true;
+  HeartBet::I().heartBetInterval = std::chrono::milliseconds(1);
+  ServerTime::I().OutInit(1);
+  Connect();
+  Until([&] { return HeartBet::I().IsRunning(); });
+  app.Quit();
+  EXPECT_FALSE(HeartBet::I().IsRunning());
+  EXPECT_FALSE(NetworkManager::Connected());
+}
+
+}  // namespace
+}  // namespace tindlewick
