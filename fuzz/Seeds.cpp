@@ -12,7 +12,10 @@
 #include "engine/platform/StoredSettings.h"
 #include "helpers/JsonHelper.h"
 #include "helpers/SafeFile.h"
+#include "helpers/bytes/ByteWriter.h"
 #include "helpers/messages/MessageItem.h"
+#include "net/account/AccountRecords.h"
+#include "net/socket/MsgPackerBase.h"
 #include "services/consent/LocationData.h"
 #include "support/WorkbookWriter.h"
 #include "tables/TableRecords.h"
@@ -109,6 +112,25 @@ void ServerReplies(Corpus corpus) {
   LocationData place{.ip = "192.0.2.7", .type = "ipv4", .country_code = "DE", .latitude = 52.5, .longitude = 13.4};
   place.location = {.geoname_id = 2950159, .languages = {{"de", "German", "Deutsch"}}, .is_eu = true};
   corpus.Add(JsonHelper::ToJson(place));
+  const UserBaseInfo someone{"u-1", "1042", "G_0417", "0_3", 4, 1};
+  corpus.Add(JsonHelper::ToJson(MessageItem<>::Create(MessageItem<>::kSuccess, PlayerData(), PlayerGD())));
+  corpus.Add(JsonHelper::ToJson(MessageItem<>::Create(MessageItem<>::kSuccess, std::vector{someone}, 7)));
+}
+
+/// Frames behind their 16-bit lengths, as the transport sends them: the first byte of a seed cuts the stream.
+void SocketStreams(Corpus corpus) {
+  ByteWriter stream;
+  stream.WriteByte(6);
+  const std::string reply = R"({"SC":1,"A":"1042"})";
+  const MsgBase messages[] = {{1, 5, 1700000000000, {}},
+                              {2, 0, 7, 1700000000001, Bytes(reply.begin(), reply.end())},
+                              {3, 1, MsgBase::kNoMsgId, 1700000000002, Bytes(3000, 0x41)}};
+  for (const MsgBase& message : messages) {
+    const Bytes frame = MsgPackerBase().Pack(message);
+    stream.WriteShort(static_cast<std::uint16_t>(frame.size()));
+    stream.WriteRaw(frame);
+  }
+  corpus.Add(stream.ToBytes());
 }
 
 }  // namespace
@@ -128,5 +150,6 @@ int main(int argc, char** argv) {
   TableConfigs(folder / "table-config");
   BridgeMessages(folder / "bridge");
   ServerReplies(folder / "server-json");
+  SocketStreams(folder / "socket-stream");
   return 0;
 }
