@@ -7,6 +7,7 @@
 
 #include "Headless.h"
 #include "Records.h"
+#include "data/player/PlayerGOD.h"
 #include "data/stores/AccountFile.h"
 #include "data/stores/RecordBase.h"
 #include "engine/platform/StoredSettings.h"
@@ -46,6 +47,12 @@ void AccountFiles(Corpus corpus) {
   items["Record"] = {.data = Bytes{2, 0, 0, 0, 1, 0, 0x41}};
   corpus.Add(AccountFile::Format(items));
   corpus.Add(AccountFile::Format({}));
+}
+
+void PlayerRecords(Corpus corpus) {
+  corpus.Add(JsonHelper::ToJson(PlayerData()));
+  corpus.Add(JsonHelper::ToJson(PlayerGD()));
+  corpus.Add(JsonHelper::ToJson(PlayerGOD()));
 }
 
 void Databases(Corpus corpus) {
@@ -144,6 +151,7 @@ int main(int argc, char** argv) {
   }
   const fs::path folder = argv[1];
   AccountFiles(folder / "account-file");
+  PlayerRecords(folder / "player-records");
   Databases(folder / "database");
   StoredSettingsFiles(folder / "stored-settings");
   Workbooks(folder / "workbook");
