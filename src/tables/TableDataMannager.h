@@ -12,7 +12,8 @@ namespace tindlewick {
 ///
 /// A workbook is a byte for the number of its sheets, and for each a name and a block, as ByteWriter writes them.
 /// The getters give null for a sheet that is missing, empty, unreadable or of the other direction. They throw for a
-/// workbook that is cut short, and for what `SheetReader::ReadRows` throws for.
+/// workbook that is cut short (std::out_of_range) or holds a negative length (std::invalid_argument), and for what
+/// `SheetReader::ReadRows` throws for.
 class TableDataMannager : public SingleSysObj<TableDataMannager> {
  public:
   /// The bytes of the workbook of that name, if there is one.

@@ -109,6 +109,8 @@ TEST_F(Tables, CutDataIsAnErrorAndNeverACrash) {
     Use(kConfig, kBook.substr(0, length));
     EXPECT_THROW(tables_.GetTableRowDatas<Row>("Book", "A"), std::out_of_range) << length;
   }
+  Use(kConfig, Hex("9A  9200009A"));
+  EXPECT_THROW(tables_.GetTableRowDatas<Row>("Book", "A"), std::invalid_argument) << "a negative length of a name";
   for (std::size_t length = 0; length < kRow.size(); ++length) {
     EXPECT_EQ(FunHelper::Try([&] { return Read<Row>(kConfig, kRow.substr(0, length)); }), nullptr) << length;
   }

@@ -79,6 +79,13 @@ void LocalCoustomHeadPic(HeadPicCallback callback);
 
 // The servers.
 
+/// What the version server's reply says. One that is malformed or names no version says nothing.
+struct VersionAnswer {
+  std::string version;
+  bool needUpdate = false;
+  bool force = false;
+};
+VersionAnswer ReadVersionAnswer(const std::string& reply);
 /// A failure gives an empty version.
 void CheckVesion(Delegate<void(const std::string& version, bool needUpdate, bool force)> callback);
 /// Whether the text is a reply of the game server that reports success.

@@ -18,22 +18,11 @@
 namespace tindlewick::PCF {
 namespace {
 
-struct VersionAnswer {
-  std::string version;
-  bool needUpdate = false;
-  bool force = false;
-};
-
 VersionAnswer ReadVersionReply(const Json& reply) {
   const std::string version = JsonExtend::GetString(reply, "Version").value_or("");
   if (version.empty()) throw JsonError("it names no version");
   const bool needUpdate = NetHelper::NeedUpdate(AppConst::AppVersion, version);
   return {version, needUpdate, needUpdate && JsonExtend::GetBool(reply, "ForceUp")};
-}
-
-VersionAnswer AnswerFrom(const std::string& reply) {
-  Util::LogWarning("CheckVesion result -->" + reply);
-  return CheckedJson::ReadWith(reply, "the version reply", ReadVersionReply).value_or(VersionAnswer());
 }
 
 void OnInstallTrackReply(bool ok, ByteSpan body) {
@@ -46,9 +35,14 @@ void OnInstallTrackReply(bool ok, ByteSpan body) {
 
 }  // namespace
 
+VersionAnswer ReadVersionAnswer(const std::string& reply) {
+  Util::LogWarning("CheckVesion result -->" + reply);
+  return CheckedJson::ReadWith(reply, "the version reply", ReadVersionReply).value_or(VersionAnswer());
+}
+
 void CheckVesion(Delegate<void(const std::string& version, bool needUpdate, bool force)> callback) {
   const auto onReply = [callback = std::move(callback)](bool ok, ByteSpan body) {
-    const VersionAnswer answer = ok ? AnswerFrom(StringHelper::Utf8ToString(body)) : VersionAnswer();
+    const VersionAnswer answer = ok ? ReadVersionAnswer(StringHelper::Utf8ToString(body)) : VersionAnswer();
     callback(answer.version, answer.needUpdate, answer.force);
   };
   WWWResouceMannager::I().RequestWebServer(ProjectDefine::CheckVersionUrl(), onReply);
