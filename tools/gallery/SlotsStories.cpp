@@ -69,7 +69,7 @@ const Story kDropsAndFree("slots-drops", [](Shoot& shoot) {
   engine.SetLockMap(true, {{1, 0}, {2, 1}, {3, 2}});
   app.Tap("LuckyDrops/Spin");
   engine.SetLockMap(false, {});
-  app.Wait(0.45);
+  app.Wait(0.98);
   shoot.Take("slots-drops-falling");
   app.WaitUntil([] { return SampleSlotsGame::I()->SpinType == SlotSpinType::Free; });
   app.Wait(0.3);
