@@ -307,8 +307,7 @@ std::vector<std::pair<std::string, std::string>> PlayFabHandler::SplitData(std::
 
 void PlayFabHandler::ApplyCloudData(const ICloudService::UserData& result) {
   Stored().SetInt(Keys::LocalSaveFileID, static_cast<int>(std::min<std::uint32_t>(result.dataVersion, kMaxInt)));
-  if (!result.data.contains(generalDataKey)) return;
-  for (const auto& [key, value] : SplitData(result.data.at(generalDataKey))) {
+  for (const auto& [key, value] : SplitData(Entry(result, generalDataKey))) {
     switch (TypeOf(key)) {
       case dataType::String:
         if (key == Keys::Coins && !StringHelper::TryParse<std::int64_t>(value)) {
