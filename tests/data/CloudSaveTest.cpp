@@ -294,6 +294,8 @@ TEST(CloudSave, FailuresAreLoggedAndChangeNothing) {
   }});
   Screens* screens = nullptr;
   PlayFabHandler& cloud = StartCloud(app, screens);
+  // Without the record the start goes on with the device's data.
+  EXPECT_EQ(screens->loadedReports, 1);
   cloud.SaveDataToCloud();
   app.Step();
   EXPECT_EQ(Stored().GetInt(Keys::LocalDataSuccessfullyUploaded), 0);

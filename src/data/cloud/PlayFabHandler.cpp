@@ -233,9 +233,13 @@ void PlayFabHandler::LoadFromCloud() {
 }
 
 void PlayFabHandler::FetchUserData() {
-  Service()->GetUserData(
-      {this, &PlayFabHandler::ReceiveUserData},
-      {this, [](const std::string& errorReport) { Log::Warning("Receive user data failure: " + errorReport); }});
+  Service()->GetUserData({this, &PlayFabHandler::ReceiveUserData},
+                         {this, [this](const std::string& errorReport) {
+                            Log::Warning("Receive user data failure: " + errorReport);
+                            // The start screen would wait for the record forever: the game goes on with the device's
+                            // data.
+                            ReportPlayerDataLoaded();
+                          }});
 }
 
 void PlayFabHandler::ReceiveUserData(const ICloudService::UserData& result) {
