@@ -254,6 +254,21 @@ TEST(CloudSave, ThePlayerMayTakeTheCloudsData) {
   EXPECT_EQ(Engine::I().SceneName(), "modeSelection");
 }
 
+TEST(CloudSave, ARecordWithoutDataStillLetsTheStartGoOn) {
+  Driver app({.prepare = [] {
+    Prepare(Network::Online, true);
+    Stored().SetInt(Keys::LocalSaveFileID, 3);
+    Stored().SetInt(Keys::LocalDataSuccessfullyUploaded, 1);
+    Stored().SetString(Keys::Coins, "1000");
+    ScriptedCloud::I().record = {{{"LAST_TIME_SAVED", "2025-03-03 09:30:00"}}, 5};
+  }});
+  Screens* screens = nullptr;
+  StartCloud(app, screens);
+  EXPECT_EQ(screens->loadedReports, 1);
+  EXPECT_EQ(Stored().GetInt(Keys::LocalSaveFileID), 5);
+  EXPECT_EQ(CoinBalance::Get(), 1000);
+}
+
 TEST(CloudSave, ASecondRecordInOneRunAsks) {
   Driver app({.prepare = [] {
     Prepare(Network::Online, true);
@@ -279,6 +294,8 @@ TEST(CloudSave, FailuresAreLoggedAndChangeNothing) {
   }});
   Screens* screens = nullptr;
   PlayFabHandler& cloud = StartCloud(app, screens);
+  // Without the record the start goes on with the device's data.
+  EXPECT_EQ(screens->loadedReports, 1);
   cloud.SaveDataToCloud();
   app.Step();
   EXPECT_EQ(Stored().GetInt(Keys::LocalDataSuccessfullyUploaded), 0);

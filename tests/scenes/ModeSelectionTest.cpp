@@ -121,6 +121,17 @@ TEST(ModeSelection, AMultiHandTileAsksForTheNumberOfHands) {
   EXPECT_FALSE(app.Sees("Machines/Multi/Content/PTDoubleBonusPoker/Menu"));
   EXPECT_TRUE(app.Sees("Machines/CatchArea"));
 
+  // Closed halfway through its fade and opened again, a hand button fades in from the start.
+  app.Tap("Machines/CatchArea");
+  app.Tap("Machines/Multi/Content/PTBonusPoker/Logo");
+  app.Wait(0.15);
+  app.Tap("Machines/CatchArea");
+  app.Tap("Machines/Multi/Content/PTBonusPoker/Logo");
+  app.Wait(0.05);
+  EXPECT_LT(fade->alpha, 0.5f);
+  app.Wait(0.3);
+  EXPECT_EQ(fade->alpha, 1);
+
   app.Tap("Tabs/Single");
   EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::LastViewedMode), 0);
   app.Tap("Tabs/Multi");

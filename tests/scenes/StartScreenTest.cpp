@@ -128,6 +128,18 @@ TEST(StartScreen, OfflineTheSyncButtonWaitsForTheNetwork) {
   EXPECT_TRUE(app.Sees("StartScreen/FacebookSync"));
 }
 
+TEST(StartScreen, ALoginThatFailsAtOnceStillLeavesTheStartButton) {
+  // The shipped game has no cloud service, so the login fails before the loader is even shown.
+  Driver app({.scene = std::string(Scenes::kStart),
+              .prepare = [] { Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea; }});
+  app.Step();
+  app.Tap("StartScreen/FacebookSync/Login");
+  app.Step();
+  EXPECT_TRUE(app.CanTap("StartScreen/Start"));
+  EXPECT_FALSE(app.Sees("StartScreen/Loader"));
+  EXPECT_TRUE(app.Sees("StartScreen/FacebookSync"));
+}
+
 void PrepareAConflict() {
   Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea;
   ScriptedCloud::PlugIn().record = {{{"data", "coins§12345#GameSpeed§3#"}, {"LAST_TIME_SAVED", "2025-03-03 09:30:00"}},

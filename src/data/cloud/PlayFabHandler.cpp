@@ -233,9 +233,13 @@ void PlayFabHandler::LoadFromCloud() {
 }
 
 void PlayFabHandler::FetchUserData() {
-  Service()->GetUserData(
-      {this, &PlayFabHandler::ReceiveUserData},
-      {this, [](const std::string& errorReport) { Log::Warning("Receive user data failure: " + errorReport); }});
+  Service()->GetUserData({this, &PlayFabHandler::ReceiveUserData},
+                         {this, [this](const std::string& errorReport) {
+                            Log::Warning("Receive user data failure: " + errorReport);
+                            // The start screen would wait for the record forever: the game goes on with the device's
+                            // data.
+                            ReportPlayerDataLoaded();
+                          }});
 }
 
 void PlayFabHandler::ReceiveUserData(const ICloudService::UserData& result) {
@@ -307,8 +311,7 @@ std::vector<std::pair<std::string, std::string>> PlayFabHandler::SplitData(std::
 
 void PlayFabHandler::ApplyCloudData(const ICloudService::UserData& result) {
   Stored().SetInt(Keys::LocalSaveFileID, static_cast<int>(std::min<std::uint32_t>(result.dataVersion, kMaxInt)));
-  if (!result.data.contains(generalDataKey)) return;
-  for (const auto& [key, value] : SplitData(result.data.at(generalDataKey))) {
+  for (const auto& [key, value] : SplitData(Entry(result, generalDataKey))) {
     switch (TypeOf(key)) {
       case dataType::String:
         if (key == Keys::Coins && !StringHelper::TryParse<std::int64_t>(value)) {

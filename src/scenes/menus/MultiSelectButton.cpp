@@ -12,7 +12,8 @@ void MultiSelectButton::Show() {
   CanvasGroup* group = GetNode()->Get<CanvasGroup>();
   if (!group) group = GetNode()->Add<CanvasGroup>();
   group->alpha = 0;
-  Tweens::Fade(group, 1, kFadeSeconds).SetEase(Ease::Linear);
+  // The fade belongs to the button, so that stopping the button's motions stops it too.
+  Tweens::Value(this, 0, 1, kFadeSeconds, [group](float alpha) { group->alpha = alpha; }).SetEase(Ease::Linear);
 }
 
 void MultiSelectButton::Hide() {

@@ -167,9 +167,10 @@ void StartScreen::StartButtonPressed() {
 }
 
 void StartScreen::FacebookLoginButtonPressed() {
+  // The loader goes up first: a login may end before the call returns, and its answer takes the loader down.
+  ShowLoader();
   if (PlayFabHandler* cloud = PlayFabHandler::instance())
     cloud->LoginWithFacebook({this, &StartScreen::FBLoginCallback});
-  ShowLoader();
 }
 
 void StartScreen::FBLoginCallback(bool) { HideLoader(); }
