@@ -106,6 +106,23 @@ TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
   EXPECT_EQ(app.TextOf("Bar/Win"), "WIN " + std::to_string(won / perCredit));
 }
 
+TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  for (int taps = 0; taps < 4; ++taps) app.Tap("Bet1");
+  const std::int64_t perCredit = TableCore::CoinsPerBet();
+  do game.PlayUntilWin();
+  while (game.PayOnShow() < 10 * perCredit);
+  // One credit on the balance: five are there only once the rest of the win is counted.
+  GameCore::coins = perCredit;
+  const std::int64_t uncounted = Table().justWonCredits * perCredit;
+  ASSERT_GE(uncounted, 5 * perCredit);
+  app.Tap("Paytable/Columns/5");
+  EXPECT_TRUE(Table().hasDealed);
+  EXPECT_EQ(Table().justWonCredits, 0);
+  EXPECT_EQ(SceneCoins(), perCredit + uncounted - 5 * perCredit);
+}
+
 TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurning) {
   const TempFolder folder;
   const TempFolder notes;

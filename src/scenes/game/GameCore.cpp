@@ -97,6 +97,8 @@ Routine GameCore::DealAfterSweep() {
 }
 
 void GameCore::ChangeBetTo(int betNum) {
+  // A column button is a button like the others: the win still counting is the player's before the next bet.
+  InstantGetCoinsFromTicker();
   betNumber = betNum;
   BetChanged();
   if (betNum == kMaxBet) Deal();
