@@ -367,10 +367,13 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
 }
 
 void GameCore::ShowTrainerCards() {
+  // A verdict that comes late lies over a double-up: until the pick the table's cards are the double-up's.
+  if (doublePending_) return;
   for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(trainerCardsHolded[i] == 1 ? dealHand[i] : kNoCard);
 }
 
 void GameCore::HideTrainerCards() {
+  if (doublePending_) return;
   for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(tempPlayerHand[i]);
 }
 
