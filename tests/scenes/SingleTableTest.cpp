@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "poker/rules/HandDetector.h"
+#include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "support/OwnProcess.h"
 #include "support/ScenesGame.h"
@@ -52,9 +53,19 @@ TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBal
   const TempFolder folder;
   const TempFolder notes;
   InOwnProcess([&] {
-    DriverOptions options = ScenesGame::Table();
+    DriverOptions options{.scene = std::string(Scenes::kStart)};
     options.dataFolder = folder.Path();
     Driver app(options);
+    app.Step();
+    app.Tap("StartScreen/Start");
+    app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
+    app.Step();
+    app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
+    app.Step();
+    ASSERT_EQ(Engine::I().SceneName(), Scenes::kGame);
+    // The first visit finds the coin gift ready.
+    app.WaitFor("UIBonusPopup");
+    app.Tap("UIBonusPopup/Content/Close");
     ScenesGame game(app);
     EXPECT_EQ(SceneCoins(), 2000);
     EXPECT_EQ(app.TextOf("Bar/Cash"), "CASH $20.00");
