@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "poker/rules/HandDetector.h"
+#include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "support/OwnProcess.h"
 #include "support/ScenesGame.h"
@@ -52,9 +53,19 @@ TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBal
   const TempFolder folder;
   const TempFolder notes;
   InOwnProcess([&] {
-    DriverOptions options = ScenesGame::Table();
+    DriverOptions options{.scene = std::string(Scenes::kStart)};
     options.dataFolder = folder.Path();
     Driver app(options);
+    app.Step();
+    app.Tap("StartScreen/Start");
+    app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
+    app.Step();
+    app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
+    app.Step();
+    ASSERT_EQ(Engine::I().SceneName(), Scenes::kGame);
+    // The first visit finds the coin gift ready.
+    app.WaitFor("UIBonusPopup");
+    app.Tap("UIBonusPopup/Content/Close");
     ScenesGame game(app);
     EXPECT_EQ(SceneCoins(), 2000);
     EXPECT_EQ(app.TextOf("Bar/Cash"), "CASH $20.00");
@@ -104,6 +115,23 @@ TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
   app.Tap("Bet1");
   EXPECT_EQ(SceneCoins(), start + won);
   EXPECT_EQ(app.TextOf("Bar/Win"), "WIN " + std::to_string(won / perCredit));
+}
+
+TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  for (int taps = 0; taps < 4; ++taps) app.Tap("Bet1");
+  const std::int64_t perCredit = TableCore::CoinsPerBet();
+  do game.PlayUntilWin();
+  while (game.PayOnShow() < 10 * perCredit);
+  // One credit on the balance: five are there only once the rest of the win is counted.
+  GameCore::coins = perCredit;
+  const std::int64_t uncounted = Table().justWonCredits * perCredit;
+  ASSERT_GE(uncounted, 5 * perCredit);
+  app.Tap("Paytable/Columns/5");
+  EXPECT_TRUE(Table().hasDealed);
+  EXPECT_EQ(Table().justWonCredits, 0);
+  EXPECT_EQ(SceneCoins(), perCredit + uncounted - 5 * perCredit);
 }
 
 TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurning) {

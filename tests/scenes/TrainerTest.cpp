@@ -115,6 +115,23 @@ TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EachTable, testing::Values(0, 5));
 
+TEST(SingleTable, PointingAtALateVerdictLeavesTheDoubleUpCardsAlone) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  game.PlayUntilWin();
+  app.Tap("Buttons/Double");
+  app.Step();
+  auto& single = static_cast<GameCore&>(Table());
+  const Hand doubleUp = single.HandOnTable();
+  single.ShowTrainerCards();
+  single.HideTrainerCards();
+  for (const UICard* card : World::I().FindComponents<UICard>()) {
+    if (!card->isMainCard) continue;
+    EXPECT_EQ(card->Shown(), doubleUp[card->index]) << card->index;
+    EXPECT_EQ(card->IsFaceUp(), card->index == 0) << card->index;
+  }
+}
+
 TEST(SingleTable, TheSixthHintToPointAtTheVerdictIsTheLast) {
   Driver app(ScenesGame::Table("PTJacksOrBetter", 0, [] {
     Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1);

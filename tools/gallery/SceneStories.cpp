@@ -4,6 +4,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
 #include "poker/paytables/Paytables.h"
+#include "poker/rules/Combinations.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
@@ -90,6 +91,13 @@ const Story kVerdict("scenes-verdict", [](Shoot& shoot) {
     app.Wait(0.5);
     shoot.Take(std::string("scenes-verdict-") + name);
   }
+  // A losing hand: every row fades and the panel takes its place without one.
+  Single().currentCombination = Combinations::CCNone;
+  Single().uiPaytable->FadeAllIn();
+  Single().uiPaytable->HideHighlight();
+  Single().ShowTrainerFeedback();
+  app.Wait(0.5);
+  shoot.Take("scenes-verdict-no-row");
   app.Press(MiddleOf(app.Find("Trainer/NotOptimal")));
   app.Step(2);
   shoot.Take("scenes-verdict-pointed");

@@ -97,6 +97,8 @@ Routine GameCore::DealAfterSweep() {
 }
 
 void GameCore::ChangeBetTo(int betNum) {
+  // A column button is a button like the others: the win still counting is the player's before the next bet.
+  InstantGetCoinsFromTicker();
   betNumber = betNum;
   BetChanged();
   if (betNum == kMaxBet) Deal();
@@ -365,10 +367,13 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
 }
 
 void GameCore::ShowTrainerCards() {
+  // A verdict that comes late lies over a double-up: until the pick the table's cards are the double-up's.
+  if (doublePending_) return;
   for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(trainerCardsHolded[i] == 1 ? dealHand[i] : kNoCard);
 }
 
 void GameCore::HideTrainerCards() {
+  if (doublePending_) return;
   for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(tempPlayerHand[i]);
 }
 
