@@ -58,7 +58,9 @@ class ServerAccount : public testing::Test {
     MessageManger::I().AddEvent(&news);
     LoginManager::I().showLoading = [this](bool isShow, float witeTime) {
       spinner.push_back(isShow);
-      if (isShow) EXPECT_EQ(witeTime, 10);
+      if (isShow) {
+        EXPECT_EQ(witeTime, 10);
+      }
     };
   }
   ~ServerAccount() override { MessageManger::I().RemoveEvent(&news); }
