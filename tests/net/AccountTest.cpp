@@ -56,7 +56,12 @@ class ServerAccount : public testing::Test {
     AppConst::WebServerIp = AppConst::ResServerIp = "127.0.0.1";
     AppConst::WebServerPort = AppConst::ResServerPort = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
     MessageManger::I().AddEvent(&news);
-    LoginManager::I().showLoading = [this](bool isShow) { spinner.push_back(isShow); };
+    LoginManager::I().showLoading = [this](bool isShow, float witeTime) {
+      spinner.push_back(isShow);
+      if (isShow) {
+        EXPECT_EQ(witeTime, 10);
+      }
+    };
   }
   ~ServerAccount() override { MessageManger::I().RemoveEvent(&news); }
 
@@ -348,11 +353,11 @@ TEST_F(SocketLoginThreaded, AGuestLogsInOverTheSocketAndKeepsTheServersRecord) {
   EXPECT_THAT(Paths(), ElementsAre("/Info/ApkLastVersion"));
 
   login.OnLoginReply(2, R"({"SC":1,"A":{"UniqueId":"fb5","GameId":"g9","UserType":2,"Name":"Bo"},)"
-                        R"("B":{"CoinCount":4321,"LGSBT":"2025-03-01T08:00:00"}})");
+                        R"("B":{"CoinCount":4321,"LGSBT":"2025-03-01T08:00:00.250"}})");
   EXPECT_EQ(PlayerData::r().Name, "Bo");
   EXPECT_EQ(PlayerGD::r().CoinCount, 4321);
   EXPECT_EQ(PlayerGD::r().LGSBT.Kind(), DateTimeKind::Utc);
-  EXPECT_EQ(PlayerGD::r().LGSBT.Hour(), 8);
+  EXPECT_EQ(PlayerGD::r().LGSBT, DateTime(2025, 3, 1, 8, 0, 0, DateTimeKind::Utc));
   EXPECT_EQ(SocketGets(2).at(1).code, 23);
   const std::optional<LoginSaveInfo> saved = LoginSaveInfo::Get();
   ASSERT_TRUE(saved);

@@ -181,7 +181,12 @@ TEST_F(SocketThreaded, AHangupInsideAFrameDeliversNothingOfIt) {
   Connect();
   int answers = 0;
   network.SendStringMessage(
-      kNews, "question", [&](int, const std::string&) { ++answers; }, 3);
+      kNews, "question",
+      [&](int, const std::string&) {
+        listener.Note("reply");
+        ++answers;
+      },
+      3);
   const Wire::Bytes frame =
       Wire::Transport({.code = kNews, .msgId = ServerGets(1)[0].msgId, .body = Wire::Text("cut")});
   server.Send(Wire::Bytes(frame.begin(), frame.begin() + 9));
@@ -195,8 +200,18 @@ TEST_F(SocketThreaded, AHangupInsideAFrameDeliversNothingOfIt) {
 
 TEST_F(SocketThreaded, GarbageIsDroppedAndTheConnectionGoesOn) {
   Connect();
+  std::vector<std::string> answers;
+  network.SendStringMessage(
+      kNews, "question",
+      [&](int, const std::string& json) {
+        listener.Note("reply");
+        answers.push_back(json);
+      },
+      3);
+  const int asked = ServerGets(1)[0].msgId;
   const Wire::Bytes tooShort = Wire::Wrap(Wire::Bytes{1, 2, 3});
-  const Wire::Bytes badGzip = Wire::Transport({.code = kNews, .flags = 0x80, .body = Wire::Text("not gzip at all")});
+  const Wire::Bytes badGzip =
+      Wire::Transport({.code = kNews, .flags = 0x80, .msgId = asked, .body = Wire::Text("not gzip at all")});
   Wire::Bytes stream = tooShort;
   stream.insert(stream.end(), badGzip.begin(), badGzip.end());
   const Wire::Bytes good = Wire::Transport({.code = kNews, .body = Wire::Text("after")});
@@ -205,6 +220,10 @@ TEST_F(SocketThreaded, GarbageIsDroppedAndTheConnectionGoesOn) {
   Until([&] { return Saw("40 after"); });
   EXPECT_THAT(listener.seen, ElementsAre("connected", "40 after"));
   EXPECT_TRUE(NetworkManager::Connected());
+
+  // The damaged reply answered nobody, so the time-out does, once.
+  app.Wait(3.5);
+  EXPECT_THAT(answers, ElementsAre(testing::HasSubstr(R"("SC":0)")));
 }
 
 TEST_F(SocketThreaded, TooLongATextIsRefusedAndNothingIsSent) {
@@ -283,6 +302,9 @@ TEST_F(SocketThreaded, ABlockingWriteTellsWhetherTheFrameLeft) {
   SocketClient client([&](int event, Bytes) { lastEvent = event; });
   client.SendConnect("127.0.0.1", server.Port());
   Until([&] { return lastEvent == NetWorkProtocal::Connect && server.HasClient(); });
+  // A frame that its 16-bit length cannot count never leaves, not even cut short.
+  app.ExpectError("too long for its length");
+  EXPECT_FALSE(client.SendMessageSync(Bytes(0x10000, 'x')));
   EXPECT_TRUE(client.SendMessageSync(Wire::Frame({.code = kNews, .body = Wire::Text("sync")})));
   EXPECT_EQ(ServerGets(1)[0].Text(), "sync");
 

@@ -196,7 +196,7 @@ void VPLevelMapUICtrl::OnBuyClick() { ListChargeUICtrl::Show(); }
 void VPLevelMapUICtrl::OnFBConnetClick() {
   if (PlayerData::r().UserType == PlayerData::kSocialUser) return;
   LoginManager& login = LoginManager::I();
-  login.showLoading = [](bool isShow) { TipUIManagerCtrl::I().ShowLoading(isShow); };
+  login.showLoading = [](bool isShow, float witeTime) { TipUIManagerCtrl::I().ShowLoading(isShow, {}, witeTime); };
   login.FBLogin();
 }
 

@@ -86,7 +86,7 @@ HandlerTable<LoginManager> LoginManager::Handlers() {
 
 void LoginManager::Init() { MessageManger::I().AddEvent(this); }
 
-void LoginManager::Spinner(bool isShow) { FunHelper::SafeInvoke(showLoading, isShow); }
+void LoginManager::Spinner(bool isShow) { FunHelper::SafeInvoke(showLoading, isShow, kSpinnerSeconds); }
 
 // The sync check.
 
@@ -318,7 +318,9 @@ void LoginManager::OnLoginReply(int, const std::string& json) {
   ObjectHelper::LCBFN(*player, PlayerData::w());
   PlayerGD& game = PlayerGD::w();
   ObjectHelper::LCBFN(*record, game);
-  game.LGSBT = game.LGSBT.WithKind(DateTimeKind::Utc);
+  const DateTime sent = game.LGSBT;
+  game.LGSBT =
+      DateTime(sent.Year(), sent.Month(), sent.Day(), sent.Hour(), sent.Minute(), sent.Second(), DateTimeKind::Utc);
   const PlayerData& saved = PlayerData::r();
   LoginSaveInfo::Save(saved.UniqueId, saved.GameId, saved.UserType);
   NetworkManager::I().SendStringMessage(NetMessage::GetConfigFiles, "");

@@ -43,8 +43,9 @@ class LoginManager : public SingleSysObj<LoginManager> {
 
   /// Set when the sync check found a guest, or a transfer that it started has ended.
   bool StartCheckSyncFinish = false;
-  /// Shows and hides the overlay's loading spinner; the front end plugs it in.
-  Delegate<void(bool isShow)> showLoading;
+  /// Shows and hides the overlay's loading spinner, which gives up by itself after `witeTime` seconds; the front end
+  /// plugs it in.
+  Delegate<void(bool isShow, float witeTime)> showLoading;
 
  private:
   void OnFBLoginMessage();

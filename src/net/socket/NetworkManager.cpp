@@ -104,14 +104,18 @@ void NetworkManager::Close(bool autoConnect) {
 
 void NetworkManager::StaticSendStringMessage(int id, const std::string& data, int msgId) {
   if (!Connected()) return;
-  if (msgId == MsgBase::kNoMsgId) msgId = NextMsgId();
+  SendText(id, data, msgId == MsgBase::kNoMsgId ? NextMsgId() : msgId);
+}
+
+bool NetworkManager::SendText(int id, const std::string& data, int msgId) {
   const std::optional<Bytes> frame = PackText(id, data, msgId);
-  if (!frame) return;
+  if (!frame) return false;
   SendMessage(*frame);
   if (id != NetMessage::HeartBet) {
     Util::LogWarning(
         fmt::format("network Send StringMessage Id:{0} Length:{1} success ----->>> {2}", id, data.size(), data));
   }
+  return true;
 }
 
 void NetworkManager::SendStringMessage(int id, const std::string& data, ReplyCallback callBack, float outTime) {
@@ -126,12 +130,10 @@ void NetworkManager::SendStringMessage(int id, const std::string& data, ReplyCal
     onceEvents[msgId] = std::move(callBack);
     SchudleManger::I().Schudle(Action(this, [this, msgId, id] { OnReplyTimeOut(msgId, id); }), outTime);
   }
-  if (!PackText(id, data, msgId)) {
+  if (!SendText(id, data, msgId)) {
     // Refused before it was sent: the caller hears of it now rather than at the time-out.
     if (auto waiting = onceEvents.extract(msgId)) Answer(waiting.mapped(), id, NoReply());
-    return;
   }
-  StaticSendStringMessage(id, data, msgId);
 }
 
 void NetworkManager::OnReplyTimeOut(int msgId, int id) {

@@ -78,6 +78,8 @@ class NetworkManager : public SingleObject<NetworkManager> {
   void OnDestroy() override;
 
  private:
+  /// Packs and sends; false, with an error, when the text is too long for the frame.
+  static bool SendText(int id, const std::string& data, int msgId);
   void Deliver(int event, const Bytes& data);
   void DeliverFrame(const Bytes& frame);
   void OnConnectionEvent(int event);

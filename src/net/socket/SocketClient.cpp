@@ -10,6 +10,7 @@
 #include "framework/Util.h"
 #include "helpers/bytes/ByteWriter.h"
 #include "net/socket/FrameReassembler.h"
+#include "net/socket/MsgPackerBase.h"
 #include "net/socket/NetProtocol.h"
 
 namespace tindlewick {
@@ -37,7 +38,7 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
 
   void OnResolved(error_code error, const tcp::resolver::results_type& found) {
     if (error || found.empty()) {
-      Util::LogWarning("host invalid");
+      Util::LogError("host invalid");
       return Fail();
     }
     const tcp::endpoint first = *found.begin();
@@ -168,6 +169,10 @@ bool SocketClient::SendMessageSync(ByteSpan frame) {
 }
 
 bool SocketClient::Write(ByteSpan frame, std::shared_ptr<std::promise<bool>> written) {
+  if (frame.size() > MsgPackerBase::kLongestFrame) {
+    Util::LogError("a frame of " + std::to_string(frame.size()) + " bytes is too long for its length and is refused");
+    return false;
+  }
   const std::scoped_lock lock(lock_);
   if (!connection_ || !connection_->connected) {
     Util::LogWarning("client.connected----->>false");

@@ -32,7 +32,7 @@ class SocketClient {
   /// when the host resolves to nothing, refuses or takes longer than `connectTimeout`.
   void SendConnect(const std::string& host, int port);
   /// Puts the 16-bit length before the frame and writes it whole, after the frames sent before it. Without a
-  /// connection the frame is dropped with a warning.
+  /// connection the frame is dropped with a warning; one too long for the length is refused with an error.
   void SendMessage(ByteSpan frame);
   /// The same, but returns once the frame has been written, with whether it was.
   bool SendMessageSync(ByteSpan frame);
