@@ -128,6 +128,16 @@ TEST(StartScreen, OfflineTheSyncButtonWaitsForTheNetwork) {
   EXPECT_TRUE(app.Sees("StartScreen/FacebookSync"));
 }
 
+TEST(StartScreen, ALoginThatFailsAtOnceLeavesTheWayOpen) {
+  // Without a cloud service the login fails before the button's press is over.
+  Driver app({.scene = std::string(Scenes::kStart)});
+  app.Step();
+  app.Tap("StartScreen/FacebookSync/Login");
+  app.Step();
+  EXPECT_FALSE(app.Sees("StartScreen/Loader"));
+  EXPECT_TRUE(app.CanTap("StartScreen/Start"));
+}
+
 void PrepareAConflict() {
   Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea;
   ScriptedCloud::PlugIn().record = {{{"data", "coins§12345#GameSpeed§3#"}, {"LAST_TIME_SAVED", "2025-03-03 09:30:00"}},

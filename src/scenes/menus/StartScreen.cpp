@@ -167,9 +167,13 @@ void StartScreen::StartButtonPressed() {
 }
 
 void StartScreen::FacebookLoginButtonPressed() {
-  if (PlayFabHandler* cloud = PlayFabHandler::instance())
-    cloud->LoginWithFacebook({this, &StartScreen::FBLoginCallback});
+  // The login may answer at once, as it does without a cloud service: the loader goes up before it.
   ShowLoader();
+  if (PlayFabHandler* cloud = PlayFabHandler::instance()) {
+    cloud->LoginWithFacebook({this, &StartScreen::FBLoginCallback});
+  } else {
+    HideLoader();
+  }
 }
 
 void StartScreen::FBLoginCallback(bool) { HideLoader(); }
