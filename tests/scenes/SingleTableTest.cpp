@@ -4,6 +4,7 @@
 
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -184,6 +185,45 @@ TEST(SingleTable, AQuitBeforeTheDoubleUpPickGivesTheStakeBack) {
   options.dataFolder = folder.Path();
   Driver app(options);
   EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
+}
+
+/// Two fingers lift off two controls in one frame, the first one first.
+void LiftTogether(Driver& app, std::string_view first, std::string_view second) {
+  const Vec2 a = MiddleOf(app.Find(first));
+  const Vec2 b = MiddleOf(app.Find(second));
+  using enum InputEvent::Kind;
+  for (const InputEvent& event : {InputEvent{FingerDown, a, 0}, {FingerDown, b, 1}, {FingerUp, a, 0}}) {
+    Engine::I().Inject(event);
+  }
+  app.Release(b, 1);
+  app.Step();
+}
+
+TEST(SingleTable, TheMenuInTheFrameOfADealOrADoubleUpLosesNoCoin) {
+  struct Case {
+    const char* first;
+    const char* second;
+    bool afterWin;
+  };
+  for (const Case& lift : {Case{"Buttons/Menu", "Deal/Button", false}, Case{"Deal/Button", "Buttons/Menu", false},
+                           Case{"Buttons/Menu", "Buttons/Double", true}}) {
+    InOwnProcess([&] {
+      Driver app(ScenesGame::Table());
+      ScenesGame game(app);
+      if (lift.afterWin) {
+        game.PlayUntilWin();
+        game.WaitForTicker();
+      }
+      const std::int64_t before = SceneCoins();
+      LiftTogether(app, lift.first, lift.second);
+      if (World::I().FindComponent<GameCore>()) {
+        // The table stayed for the round that began.
+        EXPECT_TRUE(Table().hasDealed) << lift.first << " then " << lift.second;
+      } else {
+        EXPECT_EQ(SceneCoins(), before) << lift.first << " then " << lift.second;
+      }
+    });
+  }
 }
 
 }  // namespace

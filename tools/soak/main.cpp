@@ -7,6 +7,7 @@
 
 #include "Growth.h"
 #include "RandomPlayer.h"
+#include "engine/Engine.h"
 #include "engine/scene/Time.h"
 #include "support/OwnProcess.h"
 
@@ -77,7 +78,9 @@ class Visit : public Trackable {
     const std::int64_t round = books_.rounds;
     auditor_->Follow(books_);
     if (books_.rounds != round) lastDeal_ = Time::UnscaledNow();
-    if (Time::UnscaledNow() > lastDeal_ + kLongestSecondsWithoutDeal) throw std::runtime_error("no way to a deal");
+    if (Time::UnscaledNow() > lastDeal_ + kLongestSecondsWithoutDeal) {
+      throw std::runtime_error("no way to a deal from the scene " + Engine::I().SceneName());
+    }
 
     const std::int64_t surplus = auditor_->Balance() - books_.Balance();
     if (auditor_->IsGrant(surplus)) books_.grants += surplus;

@@ -230,7 +230,7 @@ void GameCore::SettleDraw() {
 // The double-up.
 
 void GameCore::DoubleUpPressed() {
-  if (IsBusy() || hasDealed || justWonCoins <= 0) return;
+  if (IsBusy() || hasDealed || IsLeaving() || justWonCoins <= 0) return;
   HideCreditsPopup();
   InstantGetCoinsFromTicker();
   SetTableButtons(false);

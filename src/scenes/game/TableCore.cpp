@@ -220,10 +220,13 @@ void TableCore::OptionsButtonPressed() {
 }
 
 void TableCore::MenuButtonPressed() {
+  // A second finger may press it in the frame in which a round or a double-up begins: the table is not left then.
+  if (busy_ || hasDealed) return;
   PlayButtonSound();
   HideCreditsPopup();
   InstantGetCoinsFromTicker();
   ModeSelection::fromGameScreen = true;
+  isLeaving_ = true;
   Scenes::Load(Scenes::kModeSelection);
 }
 
@@ -244,6 +247,8 @@ std::int64_t TableCore::BetCost() const {
 }
 
 bool TableCore::TakeBet() {
+  // The table goes at the end of this frame, and a round begun now would go with it.
+  if (isLeaving_) return false;
   const std::int64_t cost = BetCost();
   if (GameCore::coins < cost) {
     if (noCreditsPopup) noCreditsPopup->Show({this, &TableCore::BetChanged});

@@ -151,6 +151,8 @@ class TableCore : public Component, public TrainerListener {
   /// Between the deal and the end of the draw, or the end of a double-up.
   void SetBusy(bool busy) { busy_ = busy; }
   bool IsBusy() const { return busy_; }
+  /// The menu has been chosen and the table goes at the end of the frame: no stake is taken any more.
+  bool IsLeaving() const { return isLeaving_; }
   /// Takes the bet for all hands in play; without coins enough it opens the no-credits popup and says so.
   bool TakeBet();
   std::int64_t BetCost() const;
@@ -200,6 +202,7 @@ class TableCore : public Component, public TrainerListener {
 
   RoutineId showMessage = RoutineId::None;
   bool busy_ = false;
+  bool isLeaving_ = false;
 
   TEMPLATE_FIELDS(TableCore, Component, dealButton, dealButtonText, dealButtonBlink, bet5Button, bet1Button,
                   creditsButton, optionsButton, menuButton, buyCoinsButton, modeNameText, betText, cashText,

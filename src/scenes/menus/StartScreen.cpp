@@ -167,10 +167,13 @@ void StartScreen::StartButtonPressed() {
 }
 
 void StartScreen::FacebookLoginButtonPressed() {
-  // The loader goes up first: a login may end before the call returns, and its answer takes the loader down.
+  // The login may answer at once, as it does without a cloud service: the loader goes up before it.
   ShowLoader();
-  if (PlayFabHandler* cloud = PlayFabHandler::instance())
+  if (PlayFabHandler* cloud = PlayFabHandler::instance()) {
     cloud->LoginWithFacebook({this, &StartScreen::FBLoginCallback});
+  } else {
+    HideLoader();
+  }
 }
 
 void StartScreen::FBLoginCallback(bool) { HideLoader(); }
