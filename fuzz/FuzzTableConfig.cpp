@@ -1,20 +1,10 @@
 #include <stdexcept>
 
+#include "ReadTables.h"
 #include "Records.h"
 #include "helpers/bytes/Bytes.h"
 #include "tables/TableDataMannager.h"
 #include "tables/TableRecords.h"
-
-namespace tindlewick {
-namespace {
-
-template <class... Record>
-void ReadEach(TableDataMannager& tables, const std::string& workbook) {
-  (tables.GetTableRowDatas<Record>(workbook), ...);
-}
-
-}  // namespace
-}  // namespace tindlewick
 
 /// Reads a table configuration, and with it a workbook: the bytes are the XML, a zero byte and the workbook.
 /// A malformed configuration throws std::runtime_error, and so does a row that reaches a malformed field; a damaged
@@ -29,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tables.OnException = [](const std::exception&) {};
   try {
     tables.InitConfig(input.substr(0, split), [&](const std::string&) { return workbook; });
-    ReadEach<Fuzzing::Row, Fuzzing::Prize, SlotsPayLine, ReelItemsConfig, MultiLanguageMap>(tables, "Book");
+    Fuzzing::ReadEach<Fuzzing::Row, Fuzzing::Prize, SlotsPayLine, ReelItemsConfig, MultiLanguageMap>(tables, "Book");
     tables.GetTableRowDatas<Fuzzing::Prize>("Book", "Bonus");
     for (const char* sheet : {"V", "MachineConfig", "Bonus"}) tables.GetVertTableData("Book", sheet);
   } catch (const std::runtime_error&) {

@@ -1,19 +1,9 @@
 #include <stdexcept>
 
 #include "Headless.h"
+#include "ReadTables.h"
 #include "tables/TableDataMannager.h"
 #include "tables/TableRecords.h"
-
-namespace tindlewick {
-namespace {
-
-template <class... Record>
-void ReadEach(TableDataMannager& tables, const std::string& workbook) {
-  (tables.GetTableRowDatas<Record>(workbook), ...);
-}
-
-}  // namespace
-}  // namespace tindlewick
 
 /// Reads the bytes as a workbook of the shipped table configuration: every sheet that the game reads.
 /// A damaged workbook throws std::out_of_range or std::invalid_argument; anything else wrong is told to OnException
@@ -27,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tables.OnException = [](const std::exception&) {};
   tables.InitConfig(config, [&](const std::string&) { return workbook; });
   try {
-    ReadEach<SlotsLevelConfig, SlotsPayLine, LineWinConfigs, ReelItemsConfig, GameLevelConfig, MultiLanguageMap,
-             Three7MatchConfig>(tables, "Book");
+    Fuzzing::ReadEach<SlotsLevelConfig, SlotsPayLine, LineWinConfigs, ReelItemsConfig, GameLevelConfig,
+                      MultiLanguageMap, Three7MatchConfig>(tables, "Book");
     tables.GetVertTableData("Book", "MachineConfig");
   } catch (const std::out_of_range&) {
   } catch (const std::invalid_argument&) {

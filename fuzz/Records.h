@@ -1,36 +1,14 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "support/SampleRecords.h"
 
-#include "helpers/Describe.h"
-
-/// Records of every kind of field, for table configurations that the game does not ship.
 namespace tindlewick::Fuzzing {
 
-enum class Tint { Red, Blue };
+using SampleRecords::Prize;
+using SampleRecords::Row;
+using SampleRecords::Tint;
 
-/// Holds lists of itself.
-struct Prize {
-  int Coins = 0;
-  std::vector<Prize> Extras;
-};
-BOOST_DESCRIBE_STRUCT(Prize, (), (Coins, Extras))
-
-struct Row {
-  std::string Name;
-  std::int64_t Big = 0;
-  float Odds = 0;
-  double Rate = 0;
-  std::vector<bool> Flags;
-  Tint Main = Tint::Red;
-  std::vector<Tint> Others;
-  Prize Top;
-};
-BOOST_DESCRIBE_STRUCT(Row, (), (Name, Big, Odds, Rate, Flags, Main, Others, Top))
-
-/// Their configuration, as the table reader wants it.
+/// The sample records' configuration, as the table reader wants it.
 inline constexpr char kRowConfig[] = R"(<config>
   <table name="Row">
     <f name="Name" type="string"/> <f name="Big" type="long"/> <f name="Odds" type="float"/>

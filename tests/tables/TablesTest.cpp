@@ -2,6 +2,7 @@
 
 #include "support/Driver.h"
 #include "support/Hex.h"
+#include "support/SampleRecords.h"
 #include "support/WorkbookWriter.h"
 #include "tables/ExcelReaderExtention.h"
 #include "tables/TableDataMannager.h"
@@ -15,25 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-enum class Tint { Red, Blue };
-
-struct Prize {
-  int Coins = 0;
-  std::vector<Prize> Extras;
-};
-BOOST_DESCRIBE_STRUCT(Prize, (), (Coins, Extras))
-
-struct Row {
-  std::string Name;
-  std::int64_t Big = 0;
-  float Odds = 0;
-  double Rate = 0;
-  std::vector<bool> Flags;
-  Tint Main = Tint::Red;
-  std::vector<Tint> Others;
-  Prize Top;
-};
-BOOST_DESCRIBE_STRUCT(Row, (), (Name, Big, Odds, Rate, Flags, Main, Others, Top))
+using namespace SampleRecords;
 
 constexpr std::string_view kConfig = R"(
   <config>
