@@ -12,7 +12,8 @@ void HeightFit::Arrange() {
   if (!parent) return;
   const Vec2 room = parent->Size();
   const float scale = std::clamp(room.y / height, 1.0f, std::max(maxScale, 1.0f));
-  node.sizeDelta = {room.x / scale, height};
+  const float width = room.x / scale;
+  node.sizeDelta = {maxWidth > 0 ? std::min(width, maxWidth) : width, height};
   node.scale = Vec2(scale);
 }
 
