@@ -10,6 +10,7 @@
 #include "helpers/TimeHelper.h"
 #include "helpers/bytes/CompressHelper.h"
 #include "net/socket/HeartBet.h"
+#include "net/socket/MsgPackerBase.h"
 #include "net/socket/NetProtocol.h"
 #include "net/socket/NetSyncFunction.h"
 #include "net/socket/NetworkManager.h"
@@ -224,6 +225,27 @@ TEST_F(SocketThreaded, GarbageIsDroppedAndTheConnectionGoesOn) {
   // The damaged reply answered nobody, so the time-out does, once.
   app.Wait(3.5);
   EXPECT_THAT(answers, ElementsAre(testing::HasSubstr(R"("SC":0)")));
+}
+
+TEST_F(SocketThreaded, ABodyThatInflatesTooFarIsDroppedAndLongTextsAreLoggedShort) {
+  AppConfigs::logLevel = MyLogLevel::Log;
+  Connect();
+  // 64 KB that would inflate to 64 MB.
+  const Wire::Bytes bomb = CompressHelper::CompressBytes(Wire::Bytes(64 << 20, 'a'));
+  ASSERT_LT(bomb.size(), MsgPackerBase::kLongestFrame - MsgPackerBase::kHeaderSize);
+  Wire::Bytes stream = Wire::Transport({.code = kNews, .flags = 0x80, .body = bomb});
+  const std::string longText = "after " + std::string(5000, 'b');
+  const Wire::Bytes good =
+      Wire::Transport({.code = kNews, .flags = 0x80, .body = CompressHelper::CompressString(longText)});
+  stream.insert(stream.end(), good.begin(), good.end());
+  server.Send(stream);
+  Until([&] { return Saw("40 " + longText); });
+  EXPECT_THAT(listener.seen, ElementsAre("connected", "40 " + longText));
+  EXPECT_TRUE(NetworkManager::Connected());
+
+  EXPECT_THAT(app.otherLogLines, testing::Contains(HasSubstr("network dropped a damaged frame")));
+  for (const std::string& line : app.otherLogLines) EXPECT_LT(line.size(), 1000u) << line.substr(0, 100);
+  EXPECT_THAT(app.otherLogLines, testing::Contains(HasSubstr("Length:5006<<<<<------ after bbbb")));
 }
 
 TEST_F(SocketThreaded, TooLongATextIsRefusedAndNothingIsSent) {
