@@ -335,6 +335,27 @@ TEST_F(SocketThreaded, ABlockingWriteTellsWhetherTheFrameLeft) {
   EXPECT_FALSE(client.SendMessageSync(Wire::Frame({.code = kNews})));
 }
 
+TEST_F(SocketThreaded, ACloseWhileWritingSettlesEveryWriteOnce) {
+  // A write that has left but whose completion still waits on the socket's thread when the close comes: the close
+  // must leave it to that completion. Each round gives the close many chances to fall there.
+  const Wire::Bytes frame = Wire::Frame({.code = kNews, .body = Wire::Text("busy")});
+  for (int round = 0; round < 20; ++round) {
+    std::atomic<int> lastEvent = 0;
+    SocketClient client([&](int event, Bytes) { lastEvent = event; });
+    client.SendConnect("127.0.0.1", server.Port());
+    Until([&] { return lastEvent == NetWorkProtocal::Connect; });
+    std::atomic<int> written = 0;
+    std::thread writer([&] {
+      while (client.SendMessageSync(frame)) ++written;
+    });
+    for (int i = 0; i < 300; ++i) client.SendMessage(frame);
+    Until([&] { return written > 5; });
+    client.Close();
+    writer.join();
+    EXPECT_FALSE(client.Connected());
+  }
+}
+
 TEST_F(SocketThreaded, ASyncAsksAndTheReplyCarriesTheValue) {
   Connect();
   NetSyncFunction::Sync_C2S("coins", 42);
