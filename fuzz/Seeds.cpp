@@ -14,6 +14,7 @@
 #include "helpers/JsonHelper.h"
 #include "helpers/SafeFile.h"
 #include "helpers/bytes/ByteWriter.h"
+#include "helpers/bytes/CompressHelper.h"
 #include "helpers/messages/MessageItem.h"
 #include "net/account/AccountRecords.h"
 #include "net/datagram/UdpNetWorkManager.h"
@@ -139,6 +140,20 @@ void SocketStreams(Corpus corpus) {
     stream.WriteRaw(frame);
   }
   corpus.Add(stream.ToBytes());
+
+  // A body that inflates one byte beyond what a frame may hold.
+  ByteWriter bomb;
+  bomb.WriteByte(255);
+  const Bytes body = CompressHelper::CompressBytes(Bytes(MsgPackerBase::kLongestBody + 1, 0));
+  bomb.WriteShort(static_cast<std::uint16_t>(MsgPackerBase::kHeaderSize + body.size()));
+  bomb.WriteShort(4);
+  bomb.WriteByte(0);
+  bomb.WriteByte(MsgPackerBase::COMPRESS_MASK);
+  bomb.WriteShort(8);
+  bomb.WriteLong(1700000000003);
+  bomb.WriteShort(static_cast<std::uint16_t>(body.size()));
+  bomb.WriteRaw(body);
+  corpus.Add(bomb.ToBytes());
 }
 
 /// Bodies of replies to form messages: a success, a refusal, and a success whose text is cut off.
