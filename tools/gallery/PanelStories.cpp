@@ -171,10 +171,12 @@ const Story kTutorial("panels-tutorial", [](Shoot& shoot) {
     app.Wait(0.5);
     shoot.Take(std::string("panels-guide-") + step);
     if (step == std::string_view("draw")) {
-      PlayerGOD::w().IsLeftHand = true;
-      MessageManger::SendMessage(VPGameEvent::IsLeftHandChange);
-      app.Wait(0.3);
-      shoot.Take("panels-guide-draw-left-hand");
+      for (const bool leftHand : {true, false}) {
+        PlayerGOD::w().IsLeftHand = leftHand;
+        MessageManger::SendMessage(VPGameEvent::IsLeftHandChange);
+        app.Wait(0.3);
+        if (leftHand) shoot.Take("panels-guide-draw-left-hand");
+      }
     }
     game.TapAndWait("Step/Button");
   }
