@@ -79,6 +79,8 @@ void SingleVPGameMainUICtrl::MakeRoomForLongPaytable(float extraRows) {
   mainPokerList->scale = Vec2(handScale);
   mainPokerList->anchoredPosition.y -= shrunk.y;
   _mainContent->Require("TrainerPart")->anchoredPosition -= shrunk;
+  // The double-up's DEALER tag stands under the first card.
+  GetNode()->Require("VideoPokerToolUI/OtherUIPrefabs/TipDoubleFindHight/Dealer")->anchoredPosition.x *= handScale;
 }
 
 void SingleVPGameMainUICtrl::OnPerPokerListDrawFinish(const TableHand& hand) {
