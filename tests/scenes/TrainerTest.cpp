@@ -132,6 +132,27 @@ TEST(SingleTable, PointingAtALateVerdictLeavesTheDoubleUpCardsAlone) {
   }
 }
 
+TEST(SingleTable, AVerdictStillToComeAtADoubleUpNeverShows) {
+  Driver app(
+      ScenesGame::Table("PTJacksOrBetter", 0, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
+  ScenesGame game(app);
+  game.PlayUntilWin();
+  auto& single = static_cast<GameCore&>(Table());
+  // The verdict of the hand just played is still being worked out when DOUBLE is pressed.
+  single.isWaitingForTrainer = true;
+  app.Tap("Buttons/Double");
+  app.Step();
+  EXPECT_FALSE(single.isWaitingForTrainer);
+  // And one that arrives all the same, before or after the pick, waits for the end of a round.
+  single.TrainerDone(TotalsWith({{kBest, 1000}}));
+  app.Step();
+  EXPECT_FALSE(app.Sees("Trainer"));
+  app.Tap("Cards/Card2");
+  single.TrainerDone(TotalsWith({{kBest, 1000}}));
+  app.WaitUntil([&] { return single.IsIdle(); });
+  EXPECT_FALSE(app.Sees("Trainer"));
+}
+
 TEST(SingleTable, TheSixthHintToPointAtTheVerdictIsTheLast) {
   Driver app(ScenesGame::Table("PTJacksOrBetter", 0, [] {
     Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1);

@@ -240,6 +240,9 @@ void GameCore::DoubleUpPressed() {
 void GameCore::StartDoubleUp() {
   Track(AnalyticsHandlerAdjust::DOUBLE_HANDS_PLAYED);
   if (uiTrainer) uiTrainer->Hide();
+  // The verdict is about the hand before the double-up; one that has not come yet would lie over the double-up.
+  StopRoutine(startTrainer);
+  isWaitingForTrainer = false;
   uiPaytable->FadeAllIn();
   ReduceCoins(justWonCoins);
   doublePending_ = true;

@@ -391,7 +391,8 @@ void TableCore::StartTrainer(std::span<const Card> deck, const Hand& hand) {
 void TableCore::TrainerDone(const HoldTotals& totals) {
   combinationDictionary = totals;
   isWaitingForTrainer = false;
-  if (!hasDealed) ShowTrainerFeedback();
+  // While a round or a double-up is being played out the verdict waits; the end of the round shows it.
+  if (!hasDealed && !IsBusy()) ShowTrainerFeedback();
 }
 
 int TableCore::GetPlayerCreditsFromTrainer() const {
