@@ -95,6 +95,7 @@ auto Do(Function&& fun, int times) {
     for (int i = 0; i < times; ++i) fun(i);
   } else {
     std::vector<Result> results;
+    results.reserve(std::max(times, 0));
     for (int i = 0; i < times; ++i) results.push_back(fun(i));
     return results;
   }
