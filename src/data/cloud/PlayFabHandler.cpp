@@ -201,7 +201,8 @@ std::vector<std::pair<std::string, std::string>> PlayFabHandler::GatherData() co
 
 std::string PlayFabHandler::JoinData(const std::vector<std::pair<std::string, std::string>>& entries) const {
   std::string text;
-  for (const auto& [key, value] : entries) text += key + dividerKeyValue + value + dividerDataSet;
+  for (const auto& [key, value] : entries)
+    text.append(key).append(dividerKeyValue).append(value).append(dividerDataSet);
   return text;
 }
 
