@@ -75,7 +75,7 @@ struct LoopbackHttpServer::State {
     if (!handlers.contains(request.path)) return {.status = 404};
     const Handler handler = handlers[request.path];
     guard.unlock();
-    const Reply reply = handler(request);
+    Reply reply = handler(request);
     guard.lock();
     releasing.wait(guard, [&] { return released || !reply.stall; });
     return reply;
