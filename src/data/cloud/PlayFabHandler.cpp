@@ -268,11 +268,10 @@ void PlayFabHandler::ReceiveUserData(const ICloudService::UserData& result) {
         sameSave = seconds == 0;
       }
     }
-    if (loadedFromCloudThisSession || !isReadable) {
-      OpenConflict(result);
-    } else if (Stored().GetInt(Keys::LocalDataSuccessfullyUploaded) == 1) {
+    const bool mayGoWithoutAsking = !loadedFromCloudThisSession && isReadable;
+    if (mayGoWithoutAsking && Stored().GetInt(Keys::LocalDataSuccessfullyUploaded) == 1) {
       ApplyCloudData(result);
-    } else if (sameSave) {
+    } else if (mayGoWithoutAsking && sameSave) {
       ReportPlayerDataLoaded();
     } else {
       OpenConflict(result);
