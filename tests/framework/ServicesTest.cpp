@@ -30,7 +30,6 @@ namespace tindlewick {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
