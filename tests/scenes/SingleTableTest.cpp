@@ -18,12 +18,31 @@ namespace tindlewick {
 namespace {
 
 GameCore& Table() { return *World::I().FindComponent<GameCore>(); }
-/// What one start of the app tells the next: a number in a file of the test's own.
-void Note(const std::filesystem::path& file, std::int64_t number) { std::ofstream(file) << number; }
-std::int64_t Noted(const std::filesystem::path& file) {
-  std::int64_t number = -1;
-  std::ifstream(file) >> number;
-  return number;
+
+/// The single-hand table on the player's data in that folder.
+DriverOptions TableOn(const std::filesystem::path& data) {
+  DriverOptions options = ScenesGame::Table();
+  options.dataFolder = data;
+  return options;
+}
+
+/// Plays `visit` in a process of its own on a fresh data folder, then opens the single-hand table on that folder
+/// again and expects the balance that `visit` has set in `expected`.
+void ExpectTheBalanceOnReturn(
+    const std::function<void(const std::filesystem::path& data, std::int64_t& expected)>& visit) {
+  const TempFolder folder;
+  const TempFolder notes;
+  // What one start of the app tells the next: a number in a file of the test's own.
+  const std::filesystem::path note = notes / "expected";
+  InOwnProcess([&] {
+    std::int64_t expected = -1;
+    visit(folder.Path(), expected);
+    std::ofstream(note) << expected;
+  });
+  Driver app(TableOn(folder.Path()));
+  std::int64_t expected = -1;
+  std::ifstream(note) >> expected;
+  EXPECT_EQ(SceneCoins(), expected);
 }
 
 Card Shown(int position) { return Table().HandOnTable()[position]; }
@@ -51,12 +70,8 @@ void PlayDoubleUp(Driver& app, ScenesGame& game) {
 }
 
 TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBalance) {
-  const TempFolder folder;
-  const TempFolder notes;
-  InOwnProcess([&] {
-    DriverOptions options{.scene = std::string(Scenes::kStart)};
-    options.dataFolder = folder.Path();
-    Driver app(options);
+  ExpectTheBalanceOnReturn([](const std::filesystem::path& data, std::int64_t& expected) {
+    Driver app({.scene = std::string(Scenes::kStart), .dataFolder = data});
     app.Step();
     app.Tap("StartScreen/Start");
     app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
@@ -82,13 +97,9 @@ TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBal
     app.Tap("Buttons/Menu");
     app.Step();
     EXPECT_EQ(Engine::I().SceneName(), "modeSelection");
-    Note(notes / "balance", SceneCoins());
+    expected = SceneCoins();
+    EXPECT_NE(expected, 2000);
   });
-  DriverOptions options = ScenesGame::Table();
-  options.dataFolder = folder.Path();
-  Driver app(options);
-  EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
-  EXPECT_NE(SceneCoins(), 2000);
 }
 
 std::int64_t PaysOf(const Hand& hand) {
@@ -136,12 +147,8 @@ TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
 }
 
 TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurning) {
-  const TempFolder folder;
-  const TempFolder notes;
-  InOwnProcess([&] {
-    DriverOptions options = ScenesGame::Table();
-    options.dataFolder = folder.Path();
-    Driver app(options);
+  ExpectTheBalanceOnReturn([](const std::filesystem::path& data, std::int64_t& expected) {
+    Driver app(TableOn(data));
     ScenesGame game(app);
     game.PlayUntilWin();
     const std::int64_t collected = SceneCoins() + Table().justWonCredits * TableCore::CoinsPerBet();
@@ -157,34 +164,22 @@ TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurn
       app.WaitUntil([] { return Table().IsIdle(); });
     }
     ASSERT_FALSE(Table().IsIdle());
-    Note(notes / "expected", SceneCoins() + PaysOf(Table().HandOnTable()));
+    expected = SceneCoins() + PaysOf(Table().HandOnTable());
     app.Quit();
   });
-  DriverOptions options = ScenesGame::Table();
-  options.dataFolder = folder.Path();
-  Driver app(options);
-  EXPECT_EQ(SceneCoins(), Noted(notes / "expected"));
 }
 
 TEST(SingleTable, AQuitBeforeTheDoubleUpPickGivesTheStakeBack) {
-  const TempFolder folder;
-  const TempFolder notes;
-  InOwnProcess([&] {
-    DriverOptions options = ScenesGame::Table();
-    options.dataFolder = folder.Path();
-    Driver app(options);
+  ExpectTheBalanceOnReturn([](const std::filesystem::path& data, std::int64_t& expected) {
+    Driver app(TableOn(data));
     ScenesGame game(app);
     game.PlayUntilWin();
     game.WaitForTicker();
-    Note(notes / "balance", SceneCoins());
+    expected = SceneCoins();
     app.Tap("Buttons/Double");
-    EXPECT_LT(SceneCoins(), Noted(notes / "balance"));
+    EXPECT_LT(SceneCoins(), expected);
     app.Quit();
   });
-  DriverOptions options = ScenesGame::Table();
-  options.dataFolder = folder.Path();
-  Driver app(options);
-  EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
 }
 
 /// Two fingers lift off two controls in one frame, the first one first.
