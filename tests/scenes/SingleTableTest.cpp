@@ -109,13 +109,19 @@ std::int64_t PaysOf(const Hand& hand) {
          GameCore::CurrentPaytable->GetCreditAmountForCombination(detector.GetHandCombination(hand), Table().betNumber);
 }
 
-TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
-  Driver app(ScenesGame::Table());
-  ScenesGame game(app);
+/// Bets five credits a round until a win of ten credits or more is on show; returns the coins of a credit.
+std::int64_t PlayFiveCreditsUntilTenAreWon(Driver& app, ScenesGame& game) {
   for (int taps = 0; taps < 4; ++taps) app.Tap("Bet1");
   const std::int64_t perCredit = TableCore::CoinsPerBet();
   do game.PlayUntilWin();
   while (game.PayOnShow() < 10 * perCredit);
+  return perCredit;
+}
+
+TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  const std::int64_t perCredit = PlayFiveCreditsUntilTenAreWon(app, game);
   const std::int64_t won = game.PayOnShow();
   const std::int64_t start = SceneCoins();
   EXPECT_EQ(Table().justWonCredits, won / perCredit);
@@ -132,10 +138,7 @@ TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
 TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
   Driver app(ScenesGame::Table());
   ScenesGame game(app);
-  for (int taps = 0; taps < 4; ++taps) app.Tap("Bet1");
-  const std::int64_t perCredit = TableCore::CoinsPerBet();
-  do game.PlayUntilWin();
-  while (game.PayOnShow() < 10 * perCredit);
+  const std::int64_t perCredit = PlayFiveCreditsUntilTenAreWon(app, game);
   // One credit on the balance: five are there only once the rest of the win is counted.
   GameCore::coins = perCredit;
   const std::int64_t uncounted = Table().justWonCredits * perCredit;
