@@ -34,7 +34,10 @@ PokerSyncData ReadSyncData(std::string_view text) {
       if (StringHelper::ToLower(member.key()) == StringHelper::ToLower(given.key())) member.value() = given.value();
     }
   }
-  return JsonHelper::FromValue<PokerSyncData>(members);
+  const auto data = JsonHelper::FromValue<PokerSyncData>(members);
+  // A balance is never below zero, whoever sends it.
+  if (data.CoinCount < 0) throw JsonError("the sync data has a negative balance");
+  return data;
 }
 
 void Play(std::string_view name, bool isLoop, bool isStop) {

@@ -105,7 +105,8 @@ std::string GetDollarString(std::int64_t number, bool isMoneyString);
 
 /// The game record as the JSON of a `PokerSyncData`.
 std::string EncodeSyncData();
-/// Puts such a text into the game record. One that cannot be read throws JsonError and changes nothing.
+/// Puts such a text into the game record. One that cannot be read, or holds a negative balance, throws JsonError
+/// and changes nothing.
 void DecodeSyncData(std::string_view json);
 
 /// By the name within "VideoPoker/Sound/".

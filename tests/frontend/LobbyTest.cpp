@@ -60,6 +60,22 @@ TEST(Loading, WaitsForAnAdWithinItsLimits) {
   }
 }
 
+TEST(Loading, NoMachineOpensBeforeTheMapHasHeardThatLoadingHasEnded) {
+  Driver app(PanelGame::Regular());
+  PanelGame game(app);
+  app.WaitFor("VPLevelMapUI");
+  app.WaitUntil([&] { return !app.Sees("LoadingUI"); });
+  app.Tap("LevelGroup[0]/LevelItem[0]/Tile");
+  EXPECT_TRUE(app.Sees("VPLevelMapUI"));
+
+  game.TapAndWait("LevelGroup[0]/LevelItem[0]/Tile");
+  game.BackToLobby();
+  app.PressBack();
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("QuitUI"));
+  EXPECT_TRUE(IsMusicOn());
+}
+
 TEST(Loading, TheClearSwitchStartsANewPlayer) {
   const TempFolder folder;
   InOwnProcess([&] {

@@ -283,6 +283,21 @@ TEST_F(SocketThreaded, AQuitWhileConnectedJoinsEveryThread) {
   EXPECT_FALSE(NetworkManager::Connected());
 }
 
+TEST_F(SocketThreaded, AConnectionClosedWhileItWritesKeepsItsQueueWhole) {
+  // A write can finish in the same turn as the close that empties the queue; its completion must find no frame to
+  // take off. Many short connections make that turn likely.
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    std::atomic<int> lastEvent = 0;
+    SocketClient client([&](int event, Bytes) { lastEvent = event; });
+    client.SendConnect("127.0.0.1", server.Port());
+    Until([&] { return lastEvent == NetWorkProtocal::Connect; });
+    for (int frame = 0; frame < 20; ++frame) client.SendMessage(Wire::Frame({.code = kNews, .body = Wire::Text("x")}));
+    client.Close();
+    EXPECT_FALSE(client.Connected());
+  }
+  Until([&] { return server.Connections() == 40; });
+}
+
 TEST_F(SocketThreaded, ABlockingWriteTellsWhetherTheFrameLeft) {
   std::atomic<int> lastEvent = 0;
   SocketClient client([&](int event, Bytes) { lastEvent = event; });

@@ -53,7 +53,7 @@ TEST(PokerCF, AStoredSpeedOutOfRangeIsTheSlowest) {
 
 TEST(PokerCF, SyncDataIsTakenWholeOrNotAtAll) {
   const Driver game({.prepare = [] { AccountDataManager::Init("gust"); }});
-  for (const char* bad : {"", "null", "[]", "{", R"({"CoinCount":5,"VipLevel":"x"})"}) {
+  for (const char* bad : {"", "null", "[]", "{", R"({"CoinCount":5,"VipLevel":"x"})", R"({"CoinCount":-1})"}) {
     EXPECT_THROW(PokerCF::DecodeSyncData(bad), JsonError) << bad;
   }
   EXPECT_EQ(PokerCF::EncodeSyncData(), R"({"CoinCount":2000,"VipLevel":1,"IsRemoveAd":false})");

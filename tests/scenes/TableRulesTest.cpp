@@ -89,6 +89,7 @@ TEST(SingleTable, StoredValuesOutOfRangeCountAsTheDefaults) {
     Engine::I().Stored().SetString(PlayerPrefKeys::Coins, "lots");
     Engine::I().Stored().SetInt(PlayerPrefKeys::GameSpeed, 7);
     Engine::I().Stored().SetInt(PlayerPrefKeys::CoinsPerBet, -3);
+    Engine::I().Stored().SetInt(PlayerPrefKeys::NumberOfPlays, std::numeric_limits<int>::max());
   }));
   EXPECT_EQ(SceneCoins(), 2000);
   EXPECT_EQ(Stored().GetString("coins.damaged-1"), "lots");
@@ -96,6 +97,8 @@ TEST(SingleTable, StoredValuesOutOfRangeCountAsTheDefaults) {
   game.Deal();
   EXPECT_EQ(SceneCoins(), 1995);
   EXPECT_FLOAT_EQ(Table().gameSpeed, 0.10f);
+  game.Draw();
+  EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::NumberOfPlays), std::numeric_limits<int>::max());
 }
 
 TEST(SingleTable, TheFirstWinAboveTheBetAfterFortyPlaysAsksForAReviewOnce) {

@@ -94,6 +94,9 @@ TEST_F(Controller, ChoosesTheStartingBetNearAHundredthOfTheChips) {
   game->InitLineBets(1500, 1);
   EXPECT_EQ(game->LineBetIndex, 0) << "the lower of two as near";
   EXPECT_EQ(game->GetTotalBetCount(), 90);
+  game->LineBetList = std::vector<std::int64_t>{50, 10, 20};
+  game->InitLineBets(1'000'000, 1);
+  EXPECT_EQ(game->LineBetIndex, 0) << "a list out of order: the largest for many chips";
   game->LineBetList.reset();
   game->InitLineBets(1'000'000, 1);
   EXPECT_EQ(game->LineBetIndex, 0);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "framework/singletons/SigletonComponent.h"
 
 namespace tindlewick {
+
+class Texture;
 
 /// Copies the scene front end's stored settings into one record of the cloud service and back, and asks the player
 /// which to keep when the device and the cloud disagree. It also knows the service's clock, for the gift and pack
@@ -78,6 +81,7 @@ class PlayFabHandler : public SigletonComponent<PlayFabHandler> {
   std::string email;
   std::string fbid;
   std::string facebookName;
+  std::shared_ptr<const Texture> profilePic;
   bool willSendUserDataForTracking = false;
 
  protected:

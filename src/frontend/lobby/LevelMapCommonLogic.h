@@ -13,6 +13,8 @@ class LevelMapCommonLogic : public Component {
   static inline const std::string LevelMapTask = "LevelMapTask";
 
   static HandlerTable<LevelMapCommonLogic> Handlers();
+  /// The loading screen of this run has not yet been heard to end.
+  static bool IsShowLoading() { return isShowLoading; }
 
  protected:
   void OnStart() override;

@@ -12,6 +12,7 @@
 #include "frontend/common/Rewards.h"
 #include "frontend/common/StoredChoices.h"
 #include "frontend/guide/TouristGuideManager.h"
+#include "frontend/lobby/LevelMapCommonLogic.h"
 #include "frontend/overlay/TipUIManagerCtrl.h"
 #include "frontend/popups/GameSetUICtrl.h"
 #include "frontend/popups/ListChargeUICtrl.h"
@@ -98,7 +99,9 @@ void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model) {
 }
 
 void VPLevelMapUICtrl::OnLevelItemClick(std::shared_ptr<const Paytable> paytable) {
-  if (!paytable) return;
+  // The end of loading reaches the map a frame or more after the loading screen has gone. A map that closed before
+  // would leave the whole run without music, greeting and back key.
+  if (!paytable || LevelMapCommonLogic::IsShowLoading()) return;
   const bool isSingle = nowSelectModel == VPGameModel::Single;
   VPGameMainBase::GameModel = nowSelectModel;
   VPGameMainBase::CurrentPaytable = std::move(paytable);

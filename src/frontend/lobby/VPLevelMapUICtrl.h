@@ -15,7 +15,7 @@ class VPLevelMapUICtrl : public VPLevelMapUICtrl_Base, public ITouristGuide {
  public:
   static HandlerTable<VPLevelMapUICtrl> Handlers();
 
-  /// Opens the machine in the mode on show, and closes the map.
+  /// Opens the machine in the mode on show, and closes the map; not before the end of loading has reached it.
   void OnLevelItemClick(std::shared_ptr<const Paytable> paytable);
 
   /// Offers the tutorial, unless that has been answered.

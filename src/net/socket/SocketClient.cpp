@@ -116,6 +116,8 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
     asio::async_write(socket, asio::buffer(outbox.front().bytes),
                       [self = shared_from_this()](error_code error, std::size_t) {
                         if (error) return self->OnDisconnected(NetWorkProtocal::Exception, error.message());
+                        // A close in the same turn has emptied the queue and told every waiter already.
+                        if (self->outbox.empty()) return;
                         Done(self->outbox.front(), true);
                         self->outbox.pop_front();
                         if (!self->outbox.empty()) self->WriteNext();

@@ -10,6 +10,7 @@
 #include "framework/sound/OldSoundManager.h"
 #include "helpers/MathHelper.h"
 #include "scenes/Scenes.h"
+#include "scenes/StoredCount.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/TableOffers.h"
 #include "scenes/game/TrainerVerdict.h"
@@ -335,8 +336,7 @@ void TableCore::FinishRound() {
   if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1 && !isWaitingForTrainer && !combinationDictionary.empty()) {
     ShowTrainerFeedback();
   }
-  const int plays = Stored().GetInt(PlayerPrefKeys::NumberOfPlays) + 1;
-  Stored().SetInt(PlayerPrefKeys::NumberOfPlays, plays);
+  const int plays = CountUp(PlayerPrefKeys::NumberOfPlays);
   SetBusy(false);
   OfferPack(plays);
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
+#include "scenes/StoredCount.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "widgets/drawing/ColorTool.h"
@@ -14,9 +15,7 @@ namespace tindlewick {
 void UITrainer::ShowNotOptimal(const Hand& hand) {
   Log::Info("ShowNotOptimal");
   optimalCounter = 0;
-  StoredSettings& stored = Engine::I().Stored();
-  const int shown = stored.GetInt(PlayerPrefKeys::TrainerTooltipShowCounter) + 1;
-  stored.SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, shown);
+  const int shown = CountUp(PlayerPrefKeys::TrainerTooltipShowCounter);
   if (shown > kTooltipShows && toolTip) toolTip->SetActive(false);
   const Handle<UICardTrainer>* cards[kHandSize] = {&card1, &card2, &card3, &card4, &card5};
   for (int i = 0; i < kHandSize; ++i) (*cards[i])->Flip(hand[i].suit, hand[i].value);

@@ -15,6 +15,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "scenes/SceneSound.h"
 #include "scenes/Scenes.h"
+#include "scenes/StoredCount.h"
 #include "scenes/menus/ModeSelection.h"
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/SceneOffers.h"
@@ -32,7 +33,6 @@ namespace Keys = PlayerPrefKeys;
 
 StoredSettings& Stored() { return Engine::I().Stored(); }
 bool HasInternet() { return Engine::I().GetDesktop().Network() != Reachability::None; }
-void Increment(const char* key) { Stored().SetInt(key, Stored().GetInt(key) + 1); }
 
 /// The return events, longest absence first.
 struct ReturnEvent {
@@ -88,7 +88,7 @@ void StartScreen::InitAdjust() {
 void StartScreen::OnStart() {
   Stored().SetInt(Keys::Debugmode, 0);
   Stored().SetInt(Keys::ShowSessionInterstitial, 1);
-  Increment(Keys::NumerOfStarts_1_3);
+  CountUp(Keys::NumerOfStarts_1_3);
   if (Stored().GetInt(Keys::GameSpeed) == 0) Stored().SetInt(Keys::GameSpeed, 2);
   ModeSelection::fromGameScreen = false;
   if (Stored().GetInt(Keys::NumerOfStarts) == 0) {
@@ -100,7 +100,7 @@ void StartScreen::OnStart() {
   }
   SceneSound::LoopMusic();
   UpdateSoundSettings();
-  Increment(Keys::NumerOfStarts);
+  CountUp(Keys::NumerOfStarts);
   TrackNotificationsEvents();
   if (Stored().GetInt(Keys::HasReceivedLoginCoins) == 1) SetActive(loginBubble, false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -38,12 +39,14 @@ class SlotsGameMain : public Component {
   virtual void CreateMachine() {}
 
   /// Starts near a hundredth of the chips over all lines: the nearest line bet to chips / (lines × 100), the lower
-  /// of two as near.
+  /// of two as near. The target is kept between the smallest and the largest bet, which are the first and the last
+  /// of a list in order; a list out of order still gives one of its bets.
   virtual void InitLineBets(std::int64_t playerChips, int lineCount) {
     if (!LineBetList || LineBetList->empty()) return;
     const std::vector<std::int64_t>& bets = *LineBetList;
-    const std::int64_t target = std::clamp<std::int64_t>(
-        lineCount == 0 ? 0 : playerChips / (lineCount * std::int64_t{100}), bets.front(), bets.back());
+    const auto [smallest, largest] = std::ranges::minmax(bets);
+    const std::int64_t target =
+        std::clamp<std::int64_t>(lineCount == 0 ? 0 : playerChips / (lineCount * std::int64_t{100}), smallest, largest);
     LineBetIndex = 0;
     for (int i = 1; i < std::ssize(bets); ++i) {
       if (std::llabs(bets[i] - target) < std::llabs(bets[LineBetIndex] - target)) LineBetIndex = i;
