@@ -14,8 +14,10 @@
 #include "helpers/JsonHelper.h"
 #include "helpers/SafeFile.h"
 #include "helpers/bytes/ByteWriter.h"
+#include "helpers/bytes/CompressHelper.h"
 #include "helpers/messages/MessageItem.h"
 #include "net/account/AccountRecords.h"
+#include "net/datagram/UdpNetWorkManager.h"
 #include "net/socket/MsgPackerBase.h"
 #include "services/consent/LocationData.h"
 #include "support/WorkbookWriter.h"
@@ -138,6 +140,61 @@ void SocketStreams(Corpus corpus) {
     stream.WriteRaw(frame);
   }
   corpus.Add(stream.ToBytes());
+
+  // A body that inflates one byte beyond what a frame may hold.
+  ByteWriter bomb;
+  bomb.WriteByte(255);
+  const Bytes body = CompressHelper::CompressBytes(Bytes(MsgPackerBase::kLongestBody + 1, 0));
+  bomb.WriteShort(static_cast<std::uint16_t>(MsgPackerBase::kHeaderSize + body.size()));
+  bomb.WriteShort(4);
+  bomb.WriteByte(0);
+  bomb.WriteByte(MsgPackerBase::COMPRESS_MASK);
+  bomb.WriteShort(8);
+  bomb.WriteLong(1700000000003);
+  bomb.WriteShort(static_cast<std::uint16_t>(body.size()));
+  bomb.WriteRaw(body);
+  corpus.Add(bomb.ToBytes());
+}
+
+/// Bodies of replies to form messages: a success, a refusal, and a success whose text is cut off.
+void FormReplies(Corpus corpus) {
+  const auto reply = [](std::uint16_t id, std::uint8_t code, std::string_view text) {
+    ByteBuffer buffer;
+    buffer.WriteShort(id);
+    buffer.WriteByte(code);
+    buffer.WriteString(text);
+    return buffer.ToBytes();
+  };
+  corpus.Add(reply(7, 1, R"({"SC":1,"A":"1042"})"));
+  corpus.Add(reply(7, 2, ""));
+  const Bytes whole = reply(300, 1, "Grüße");
+  corpus.Add(ByteSpan(whole).first(whole.size() - 2));
+}
+
+/// Datagrams of the server, id first: a text, bytes, and a kind that nobody reads.
+void Datagrams(Corpus corpus) {
+  ByteBuffer text;
+  text.WriteShort(9);
+  text.WriteByte(UdpNetWorkManager::kText);
+  text.WriteString(R"({"room":3,"seat":"Grüße"})");
+  corpus.Add(text.ToBytes());
+  ByteBuffer bytes;
+  bytes.WriteShort(300);
+  bytes.WriteByte(UdpNetWorkManager::kBytes);
+  bytes.WriteBytes(Bytes{0xAA, 0xBB, 0xCC});
+  corpus.Add(bytes.ToBytes());
+  corpus.Add(Bytes{9, 0, 7});
+}
+
+/// Replies of the geolocation service: a place in the European Union, one outside, and one it does not know.
+void Geolocations(Corpus corpus) {
+  LocationData inside{.ip = "192.0.2.7", .type = "ipv4", .country_code = "DE", .latitude = 52.5, .longitude = 13.4};
+  inside.location = {.geoname_id = 2950159, .languages = {{"de", "German", "Deutsch"}}, .is_eu = true};
+  corpus.Add(JsonHelper::ToJson(inside));
+  LocationData outside{.ip = "2001:db8::1", .type = "ipv6", .country_code = "CA", .city = "Montréal"};
+  outside.location = {.capital = "Ottawa", .calling_code = "1", .is_eu = false};
+  corpus.Add(JsonHelper::ToJson(outside));
+  corpus.Add(R"({"ip":"198.51.100.4","type":null,"latitude":null,"location":{"is_eu":null}})");
 }
 
 }  // namespace
@@ -159,5 +216,8 @@ int main(int argc, char** argv) {
   BridgeMessages(folder / "bridge");
   ServerReplies(folder / "server-json");
   SocketStreams(folder / "socket-stream");
+  FormReplies(folder / "form-reply");
+  Datagrams(folder / "datagram");
+  Geolocations(folder / "geolocation");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "frontend/guide/CoomTouristGuidUICtrl.h"
 #include "frontend/guide/CoverControl.h"
 #include "frontend/guide/StartTips.h"
+#include "frontend/guide/TowardsMiddle.h"
 #include "frontend/guide/VideoPukerGameMainToruiGuide.h"
 #include "frontend/lobby/FreeBounsCtrl.h"
 #include "frontend/lobby/LevelMapCommonLogic.h"
@@ -36,7 +37,7 @@ void RegisterFrontendComponents() {
                      WelcomeUICtrl>();
   RegisterComponents<TopBarCtrl, PlayerHeadPicCtrl, HeadPicSelectUICtrl, PlayerLeveUpUICtrl>();
   RegisterComponents<VideoPukerTouriGuideStartTip, StartTipTouristyUICtrl, CoomTouristGuidUICtrl, ToristAutoFinish,
-                     VideoPukerGameMainToruiGuide, CoverControl>();
+                     VideoPukerGameMainToruiGuide, CoverControl, TowardsMiddle>();
 }
 
 }  // namespace tindlewick

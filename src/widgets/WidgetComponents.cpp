@@ -25,6 +25,7 @@
 #include "widgets/drawing/VideoImageCtrl.h"
 #include "widgets/drawing/VideoPlayer.h"
 #include "widgets/fitting/CameraTest.h"
+#include "widgets/fitting/HeightFit.h"
 #include "widgets/fitting/IPhoneXCanvas.h"
 #include "widgets/fitting/IPhoneXPosition.h"
 #include "widgets/fitting/IPhoneXRectSize.h"
@@ -64,8 +65,8 @@ void RegisterWidgetComponents() {
                      WheelCtrl>();
   RegisterComponents<ButtonFlashEffect, ColorGroup, CricleImage, DrawBoxLine, HightLinghtMask, ParticleCamera,
                      VideoImageCtrl, VideoPlayer>();
-  RegisterComponents<CameraTest, IPhoneXCanvas, IPhoneXPosition, IPhoneXRectSize, IPhoneXResize, UIComponentScaler,
-                     UIObjScaleCtrl>();
+  RegisterComponents<CameraTest, HeightFit, IPhoneXCanvas, IPhoneXPosition, IPhoneXRectSize, IPhoneXResize,
+                     UIComponentScaler, UIObjScaleCtrl>();
   RegisterComponents<DragEventListener, GustureCapture, HoldEventListener, OnButtonDown, PointerDonwUpListener,
                      PointerInOutListener, PointerMoveListener, TouchInput, TouchRayCaster>();
   RegisterComponents<ScreenObjectMultiPool, ScreenObjectPool>();

@@ -207,6 +207,11 @@ TEST(FirstStart, LeadsByTapsFromTheTermsToFreePlayAndNeverAgain) {
       app.WaitUntil([&] { return app.CanTap("Step/Button"); });
       const Node* const target = app.FindAll(control).front();
       EXPECT_LT(Length(MiddleOf(app.Find("Step/Hight")) - MiddleOf(target)), 0.1f) << control;
+      // On DEAL, which stands right of the middle, the pointer keeps to the button's inner side, clear of the credit
+      // readout over its outer side.
+      if (app.Sees("Press/Pointer")) {
+        EXPECT_LT(MiddleOf(app.Find("Press/Pointer")).x, MiddleOf(target).x);
+      }
       app.TapAt(MiddleOf(target));
     }
     app.WaitFor("People2");
@@ -243,6 +248,7 @@ TEST(FirstStart, TheSpotlightFindsDealInTheLeftHandLayout) {
   const Vec2 deal = MiddleOf(in.app.Find("DealGroups/Deal"));
   EXPECT_LT(deal.x, 300);
   EXPECT_LT(Length(MiddleOf(in.app.Find("Step/Button")) - deal), 0.1f);
+  EXPECT_GT(MiddleOf(in.app.Find("Press/Pointer")).x, deal.x);
 }
 
 TEST(FirstStart, TheGatesCloseButtonQuits) {

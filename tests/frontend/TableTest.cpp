@@ -317,6 +317,50 @@ TEST(TableThreaded, TheTrainerPraisesAHeldWinAndCorrectsADiscardedOne) {
   EXPECT_FALSE(at.app.Sees("BestTip"));
 }
 
+// The longest paytable, in its smaller type of 20 units, at the three shapes of window: its rows stay taller than
+// their type and clear of the HELD tags, and the better hold's five cards stand in one row beside the hand, each
+// under the place of its card.
+TEST(TableThreaded, ALongPaytableAndTheBetterHoldLeaveTheHandItsRoom) {
+  Driver app(PanelGame::Regular([] { PlayerGOD::w().IsActiveTrainer = true; }));
+  PanelGame game(app);
+  game.ReachLobby();
+  const auto rowsOf = [](std::string_view key) {
+    const auto machine = PokerCF::FindPaytable(key);
+    return machine ? machine->rows.size() : 0;
+  };
+  const auto longest = std::ranges::max_element(PokerCF::UsedLevelIds, {}, rowsOf);
+  ASSERT_GT(rowsOf(*longest), 12u);
+  game.OpenMachine(1 + static_cast<int>(longest - PokerCF::UsedLevelIds.begin()));
+  do {
+    game.Deal();
+    ThreadHelper::JoinAll();
+    game.Draw();
+  } while (!app.Sees("NotBest"));
+
+  for (const Vec2 window : {Vec2(1334, 750), Vec2(1624, 750), Vec2(1024, 768)}) {
+    app.Resize(window);
+    app.Step(2);
+    const float unit = std::min(window.x / 1334, window.y / 750);
+    const std::vector<Node*> rows = app.FindAll("PayOutLists/PayOutItem");
+    ASSERT_EQ(rows.size(), rowsOf(*longest));
+    for (const Node* row : rows) EXPECT_GE(row->WorldBounds().Size().y / unit, 21.5f) << window.x;
+
+    const std::vector<Node*> hand = app.FindAll("MainPokerList/MainPoker");
+    const std::vector<Node*> better = app.FindAll("NotBetPokerList/Card");
+    ASSERT_EQ(hand.size(), 5u);
+    ASSERT_EQ(better.size(), 5u);
+    for (std::size_t position = 0; position < hand.size(); ++position) {
+      const Rect held = hand[position]->Require("Hold/Mark")->WorldBounds();
+      EXPECT_LT(held.max.y, rows.back()->WorldBounds().min.y) << window.x;
+      EXPECT_EQ(better[position]->WorldBounds().min.y, better[0]->WorldBounds().min.y) << window.x;
+      if (position > 0) {
+        EXPECT_GT(better[position]->WorldBounds().min.x, better[position - 1]->WorldBounds().max.x);
+      }
+    }
+    EXPECT_GT(app.Find("TrainerPart/NotBest")->WorldBounds().min.x, hand.back()->WorldBounds().max.x);
+  }
+}
+
 TEST(HoldVerdict, AllowsASmallShortfall) {
   constexpr HoldPattern kNothing{}, kFirst{true}, kSecond{false, true};
   const struct {

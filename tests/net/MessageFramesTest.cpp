@@ -63,6 +63,20 @@ TEST(MessageFrames, ShortOrDamagedFramesDoNotUnpack) {
   EXPECT_THROW(packer.UnPack(Wire::Frame({.code = 3, .flags = 0x80, .body = Of("not gzip")})), CompressionError);
 }
 
+TEST(MessageFrames, ABodyInflatesToTheLimitAndNoFurther) {
+  MsgPackerBase packer;
+  const auto inflating = [&](const Bytes& body) { return packer.UnPack(Wire::Frame({.flags = 0x80, .body = body})); };
+  const Bytes full(MsgPackerBase::kLongestBody, 0);
+  EXPECT_EQ(inflating(CompressHelper::CompressBytes(full)).Data, full);
+  EXPECT_THROW(inflating(CompressHelper::CompressBytes(Bytes(MsgPackerBase::kLongestBody + 1, 0))), CompressionError);
+
+  // Two members of a gzip file count together.
+  Bytes twoHalves = CompressHelper::CompressBytes(Bytes(MsgPackerBase::kLongestBody / 2 + 1, 0));
+  const Bytes half = twoHalves;
+  twoHalves.insert(twoHalves.end(), half.begin(), half.end());
+  EXPECT_THROW(inflating(twoHalves), CompressionError);
+}
+
 TEST(MessageFrames, AStreamCutAnywhereGivesTheSameFrames) {
   const std::vector<Bytes> frames = {Wire::Frame({.code = 1, .body = Of("one")}), Wire::Frame({.code = 2}),
                                      Wire::Frame({.code = 3, .body = Noise(300)})};

@@ -10,6 +10,7 @@
 #include "helpers/TimeHelper.h"
 #include "helpers/bytes/CompressHelper.h"
 #include "net/socket/HeartBet.h"
+#include "net/socket/MsgPackerBase.h"
 #include "net/socket/NetProtocol.h"
 #include "net/socket/NetSyncFunction.h"
 #include "net/socket/NetworkManager.h"
@@ -212,6 +213,27 @@ TEST_F(SocketThreaded, GarbageIsDroppedAndTheConnectionGoesOn) {
   EXPECT_THAT(answers, ElementsAre(testing::HasSubstr(R"("SC":0)")));
 }
 
+TEST_F(SocketThreaded, ABodyThatInflatesTooFarIsDroppedAndLongTextsAreLoggedShort) {
+  AppConfigs::logLevel = MyLogLevel::Log;
+  Connect();
+  // 64 KB that would inflate to 64 MB.
+  const Wire::Bytes bomb = CompressHelper::CompressBytes(Wire::Bytes(64 << 20, 'a'));
+  ASSERT_LT(bomb.size(), MsgPackerBase::kLongestFrame - MsgPackerBase::kHeaderSize);
+  Wire::Bytes stream = Wire::Transport({.code = kNews, .flags = 0x80, .body = bomb});
+  const std::string longText = "after " + std::string(5000, 'b');
+  const Wire::Bytes good =
+      Wire::Transport({.code = kNews, .flags = 0x80, .body = CompressHelper::CompressString(longText)});
+  stream.insert(stream.end(), good.begin(), good.end());
+  server.Send(stream);
+  Until([&] { return Saw("40 " + longText); });
+  EXPECT_THAT(listener.seen, ElementsAre("connected", "40 " + longText));
+  EXPECT_TRUE(NetworkManager::Connected());
+
+  EXPECT_THAT(app.otherLogLines, testing::Contains(HasSubstr("network dropped a damaged frame")));
+  for (const std::string& line : app.otherLogLines) EXPECT_LT(line.size(), 1000u) << line.substr(0, 100);
+  EXPECT_THAT(app.otherLogLines, testing::Contains(HasSubstr("Length:5006<<<<<------ after bbbb")));
+}
+
 TEST_F(SocketThreaded, TooLongATextIsRefusedAndNothingIsSent) {
   Connect();
   app.ExpectError("network refused StringMessage Id:40");
@@ -283,21 +305,6 @@ TEST_F(SocketThreaded, AQuitWhileConnectedJoinsEveryThread) {
   EXPECT_FALSE(NetworkManager::Connected());
 }
 
-TEST_F(SocketThreaded, AConnectionClosedWhileItWritesKeepsItsQueueWhole) {
-  // A write can finish in the same turn as the close that empties the queue; its completion must find no frame to
-  // take off. Many short connections make that turn likely.
-  for (int attempt = 0; attempt < 40; ++attempt) {
-    std::atomic<int> lastEvent = 0;
-    SocketClient client([&](int event, Bytes) { lastEvent = event; });
-    client.SendConnect("127.0.0.1", server.Port());
-    Until([&] { return lastEvent == NetWorkProtocal::Connect; });
-    for (int frame = 0; frame < 20; ++frame) client.SendMessage(Wire::Frame({.code = kNews, .body = Wire::Text("x")}));
-    client.Close();
-    EXPECT_FALSE(client.Connected());
-  }
-  Until([&] { return server.Connections() == 40; });
-}
-
 TEST_F(SocketThreaded, ABlockingWriteTellsWhetherTheFrameLeft) {
   std::atomic<int> lastEvent = 0;
   SocketClient client([&](int event, Bytes) { lastEvent = event; });
@@ -312,6 +319,27 @@ TEST_F(SocketThreaded, ABlockingWriteTellsWhetherTheFrameLeft) {
   server.Hangup();
   Until([&] { return lastEvent == NetWorkProtocal::Disconnect; });
   EXPECT_FALSE(client.SendMessageSync(Wire::Frame({.code = kNews})));
+}
+
+TEST_F(SocketThreaded, ACloseWhileWritingSettlesEveryWriteOnce) {
+  // A write that has left but whose completion still waits on the socket's thread when the close comes: the close
+  // must leave it to that completion. Each round gives the close many chances to fall there.
+  const Wire::Bytes frame = Wire::Frame({.code = kNews, .body = Wire::Text("busy")});
+  for (int round = 0; round < 20; ++round) {
+    std::atomic<int> lastEvent = 0;
+    SocketClient client([&](int event, Bytes) { lastEvent = event; });
+    client.SendConnect("127.0.0.1", server.Port());
+    Until([&] { return lastEvent == NetWorkProtocal::Connect; });
+    std::atomic<int> written = 0;
+    std::thread writer([&] {
+      while (client.SendMessageSync(frame)) ++written;
+    });
+    for (int i = 0; i < 300; ++i) client.SendMessage(frame);
+    Until([&] { return written > 5; });
+    client.Close();
+    writer.join();
+    EXPECT_FALSE(client.Connected());
+  }
 }
 
 TEST_F(SocketThreaded, ASyncAsksAndTheReplyCarriesTheValue) {

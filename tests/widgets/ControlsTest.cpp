@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/draw/Camera.h"
 #include "engine/draw/Material.h"
 #include "engine/ui/Button.h"
@@ -277,6 +279,26 @@ TEST_F(Widgets, ATallScreenScalesItsCanvasByAnotherRule) {
   app.Step();
   EXPECT_EQ(plain->Size(), Vec2(1334, 375));
   EXPECT_EQ(fitted->Size(), Vec2(2668, 750));
+}
+
+TEST_F(Widgets, AHeightFitGrowsItsBandIntoATallerParentButNeverShrinksItOrPassesItsLimits) {
+  struct Case {
+    Vec2 parent;
+    float scale;
+    Vec2 size;
+  };
+  for (const Case& each : {Case{{1000, 300}, 1.3f, {700, 200}}, Case{{500, 240}, 1.2f, {500 / 1.2f, 200}},
+                           Case{{1000, 100}, 1, {700, 200}}}) {
+    const Node* const parent = app.Show(fmt::format(R"(<node size="{} {}"><node name="Band">
+        <HeightFit height="200" maxScale="1.3" maxWidth="700"/></node></node>)",
+                                                    each.parent.x, each.parent.y));
+    app.Step();
+    const Node* const band = parent->Find("Band");
+    EXPECT_FLOAT_EQ(band->scale.x, each.scale) << each.parent.y;
+    EXPECT_FLOAT_EQ(band->scale.y, each.scale) << each.parent.y;
+    EXPECT_NEAR(band->Size().x, each.size.x, 0.01) << each.parent.y;
+    EXPECT_NEAR(band->Size().y, each.size.y, 0.01) << each.parent.y;
+  }
 }
 
 TEST_F(Widgets, ASwitchSoundsOnlyWhileItIsOff) {

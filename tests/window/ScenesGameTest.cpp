@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "RealWindow.h"
+#include "engine/scene/World.h"
 #include "helpers/SafeFile.h"
 #include "scenes/Scenes.h"
+#include "scenes/game/GameCore.h"
 #include "scenes/game/UICard.h"
 #include "support/OwnProcess.h"
 #include "support/Sight.h"
@@ -28,6 +30,8 @@ TEST(RealWindow, OnTheSceneTableAPassingMouseHoldsNothingAndTheBalanceStays) {
     EXPECT_TRUE(Sight::Sees("Cards/Card2/Hold"));
     window.Click("Deal/Button");
     window.RunUntil([] { return Sight::TextOf("Deal/Button") == "DEAL" && Sight::CanTap("Deal/Button"); });
+    // A win counts into the cash a credit at a time; the text to keep is the one after the last credit.
+    window.RunUntil([] { return World::I().FindComponent<GameCore>()->justWonCredits == 0; });
     SafeFile::Write(folder / "cash", Sight::TextOf("Bar/Cash"));
     window.Close();
   });

@@ -2,6 +2,7 @@
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
 #include "engine/assets/AssetSource.h"
+#include "framework/MessageManger.h"
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UITypeDefine.h"
 #include "frontend/boot/LoadUICtrl.h"
@@ -12,6 +13,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/ThreadHelper.h"
 #include "poker/PokerCF.h"
+#include "poker/VPGameEvent.h"
 #include "support/PanelGame.h"
 
 namespace tindlewick {
@@ -168,6 +170,14 @@ const Story kTutorial("panels-tutorial", [](Shoot& shoot) {
     app.WaitFor("Step/Button");
     app.Wait(0.5);
     shoot.Take(std::string("panels-guide-") + step);
+    if (step == std::string_view("draw")) {
+      for (const bool leftHand : {true, false}) {
+        PlayerGOD::w().IsLeftHand = leftHand;
+        MessageManger::SendMessage(VPGameEvent::IsLeftHandChange);
+        app.Wait(0.3);
+        if (leftHand) shoot.Take("panels-guide-draw-left-hand");
+      }
+    }
     game.TapAndWait("Step/Button");
   }
   app.WaitFor("People2");

@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::size_t kMostRowsInLargeType = 12;
 constexpr float kSmallFontSize = 20;
+// Each row past the twelfth lowers the paytable's lower edge by this share of the height above the control panel,
+// and shrinks the cards by this much of their size: on the least canvas, that gives a row of the smaller type 22
+// units and leaves the cards' HELD tags clear of the list.
+constexpr float kListShareEachRow = 0.0365f;
+constexpr float kHandScaleEachRow = 0.088f;
 
 constexpr Hand kTutorialHand = ParseHand("AS 8H AD KD 9S");
 constexpr int kFirstAce = 0;
@@ -46,7 +51,8 @@ void SingleVPGameMainUICtrl::OnCreate() {
 
 void SingleVPGameMainUICtrl::OnStart() {
   payList_ = PayListView(_payoutList->Require("PayListOutBox"), *CurrentPaytable);
-  if (CurrentPaytable->rows.size() > kMostRowsInLargeType) payList_.SetFontSize(kSmallFontSize);
+  const std::size_t rows = CurrentPaytable->rows.size();
+  if (rows > kMostRowsInLargeType) MakeRoomForLongPaytable(static_cast<float>(rows - kMostRowsInLargeType));
   for (Node* column : payList_.Columns()) {
     column->Add<Button>()->onClick.Add(this, [this, credits = column->SiblingIndex() + 1] {
       PokerCF::PlaySound(SoundType::click);
@@ -61,6 +67,20 @@ void SingleVPGameMainUICtrl::OnStart() {
 void SingleVPGameMainUICtrl::OnDestroy() {
   TablePanel::OnDestroy();
   MessageManger::I().RemoveEvent(this);
+}
+
+void SingleVPGameMainUICtrl::MakeRoomForLongPaytable(float extraRows) {
+  payList_.SetFontSize(kSmallFontSize);
+  _payoutList->anchorMin.y -= kListShareEachRow * extraRows;
+  // The cards shrink towards their lower edge, so the win banner below them stays where it was; the trainer's box
+  // follows them, beside the hand's last card.
+  const float handScale = 1 - kHandScaleEachRow * extraRows;
+  const Vec2 shrunk = mainPokerList->Size() * mainPokerList->pivot * (1 - handScale);
+  mainPokerList->scale = Vec2(handScale);
+  mainPokerList->anchoredPosition.y -= shrunk.y;
+  _mainContent->Require("TrainerPart")->anchoredPosition -= shrunk;
+  // The double-up's DEALER tag stands under the first card.
+  GetNode()->Require("VideoPokerToolUI/OtherUIPrefabs/TipDoubleFindHight/Dealer")->anchoredPosition.x *= handScale;
 }
 
 void SingleVPGameMainUICtrl::OnPerPokerListDrawFinish(const TableHand& hand) {

@@ -24,6 +24,8 @@ class SingleVPGameMainUICtrl : public TablePanel, public ITouristGuide {
  private:
   void OnDealStart();
   void PlaceColumnHighlight() { payList_.HighlightColumn(BetPerHandMulti); }
+  /// Gives a paytable of more than twelve rows, in its smaller type, the height that it needs, and the cards less.
+  void MakeRoomForLongPaytable(float extraRows);
   void DealTutorialHand();
 
   PayListView payList_;

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -45,8 +46,10 @@ z_stream StreamOver(ByteSpan data) {
   return {.next_in = data.data(), .avail_in = static_cast<uInt>(data.size())};
 }
 
-/// Runs `deflate` or `inflate` to the end of one stream. The output grows only as data really arrives.
-void Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, Bytes& output) {
+/// Runs `deflate` or `inflate` to the end of one stream. The output grows only as data really arrives, and never beyond
+/// `longest`.
+void Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, Bytes& output,
+          std::size_t longest = std::numeric_limits<std::size_t>::max()) {
   Chunk chunk;
   for (int status = Z_OK; status != Z_STREAM_END;) {
     stream.next_out = chunk.data();
@@ -56,7 +59,11 @@ void Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, Bytes& outpu
     if (status != Z_OK && status != Z_STREAM_END) {
       throw CompressionError(std::string("gzip: ") + (stream.msg ? stream.msg : zError(status)));
     }
-    output.insert(output.end(), chunk.begin(), chunk.end() - stream.avail_out);
+    const std::size_t produced = chunk.size() - stream.avail_out;
+    if (produced > longest - output.size()) {
+      throw CompressionError("gzip: the content is longer than " + std::to_string(longest) + " bytes");
+    }
+    output.insert(output.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
   }
 }
 
@@ -113,7 +120,7 @@ Bytes CompressBytes(ByteSpan data) {
   return packed;
 }
 
-Bytes DeCompressBytes(ByteSpan data) {
+Bytes DeCompressBytes(ByteSpan data, std::size_t longest) {
   if (data.empty()) return {};
   z_stream stream = StreamOver(data);
   Check(inflateInit2(&stream, kGzipWindowBits) == Z_OK, "gzip: out of memory");
@@ -121,11 +128,13 @@ Bytes DeCompressBytes(ByteSpan data) {
   Bytes content;
   // A gzip file may hold several members, whose contents follow each other.
   do {
-    Pump(stream, inflate, Z_NO_FLUSH, content);
+    Pump(stream, inflate, Z_NO_FLUSH, content, longest);
     inflateReset(&stream);
   } while (AsText(data.last(stream.avail_in)).starts_with(kGzipMagic));
   return content;
 }
+
+Bytes DeCompressBytes(ByteSpan data) { return DeCompressBytes(data, std::numeric_limits<std::size_t>::max()); }
 
 Bytes CompressString(std::string_view mes) { return CompressBytes(AsBytes(mes)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ constexpr bool NeedCompress(int length) { return length > needCompressSize; }
 /// gzip (RFC 1952).
 Bytes CompressBytes(ByteSpan data);
 Bytes DeCompressBytes(ByteSpan data);
+/// Content that would grow beyond `longest` bytes throws CompressionError before it is kept: the form for outside data,
+/// since a few kilobytes can inflate to a thousand times as much.
+Bytes DeCompressBytes(ByteSpan data, std::size_t longest);
 Bytes CompressString(std::string_view mes);
 std::string DeCompressString(ByteSpan data);
 

@@ -50,10 +50,7 @@ Routine HttpNetWorkMananger::Request(std::string address, int id, std::string ms
   const bool isShort = transfer->Ok() && transfer->body.size() < kShortestReply;
   if (transfer->Ok() && !isShort) {
     try {
-      ByteBuffer reply(AsBytes(transfer->body));
-      const int replyId = reply.ReadShort();
-      const int code = reply.ReadByte();
-      const std::string data = reply.ReadString();
+      const auto [replyId, code, data] = ReadReply(AsBytes(transfer->body));
       Util::LogWarning(fmt::format("http respone: id({0}) code({1}) <<<<<------ {2}", replyId, code, data));
       if (code == kSuccess) {
         ExecuteMessage(replyId, kSuccess, data);
@@ -68,6 +65,15 @@ Routine HttpNetWorkMananger::Request(std::string address, int id, std::string ms
   if (isShort) error.clear();
   ExecuteMessage(id, 0, error);
   FunHelper::SafeInvoke(callBack, id, 0, error, LogFailure);
+}
+
+HttpNetWorkMananger::Reply HttpNetWorkMananger::ReadReply(ByteSpan body) {
+  ByteBuffer reply(body);
+  Reply read;
+  read.id = reply.ReadShort();
+  read.code = reply.ReadByte();
+  read.data = reply.ReadString();
+  return read;
 }
 
 void HttpNetWorkMananger::ExecuteMessage(int id, int code, const std::string& data) {

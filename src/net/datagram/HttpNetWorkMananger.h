@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/singletons/SingleObject.h"
+#include "helpers/bytes/Bytes.h"
 
 namespace tindlewick {
 
@@ -21,6 +22,15 @@ class HttpNetWorkMananger : public SingleObject<HttpNetWorkMananger> {
 
   static constexpr int kSuccess = 1;
   static constexpr std::size_t kShortestReply = 5;
+
+  struct Reply {
+    int id = 0;
+    int code = 0;
+    std::string data;
+  };
+  /// A reply body as it reads; a text cut off by the end gives what is there. A body shorter than kShortestReply,
+  /// too short for the text's count, throws std::out_of_range.
+  static Reply ReadReply(ByteSpan body);
 
   void Init(std::string baseUrl) { url = std::move(baseUrl); }
   void AddStringEvent(int id, HttpResqustCallBack callback);

@@ -95,15 +95,18 @@ void MyUdpClient::Update() {
     const std::scoped_lock lock(socket_->queueLock);
     received.swap(socket_->receveMessageQue);
   }
-  for (const Bytes& data : received) {
-    ByteBuffer reader(data);
-    const int id = reader.ReadShort();
-    Util::Log(fmt::format("recve message message <<<<----- [id:{0}] [length:{1}]", id, data.size()));
-    try {
-      if (onReceveData) onReceveData(id, reader);
-    } catch (const std::out_of_range& cut) {
-      Util::LogWarning(fmt::format("datagram {0} is cut short: {1}", id, cut.what()));
-    }
+  for (const Bytes& data : received) HandOver(data);
+}
+
+void MyUdpClient::HandOver(ByteSpan datagram) {
+  if (datagram.size() < kShortestDatagram) return;
+  ByteBuffer reader(datagram);
+  const int id = reader.ReadShort();
+  Util::Log(fmt::format("recve message message <<<<----- [id:{0}] [length:{1}]", id, datagram.size()));
+  try {
+    if (onReceveData) onReceveData(id, reader);
+  } catch (const std::out_of_range& cut) {
+    Util::LogWarning(fmt::format("datagram {0} is cut short: {1}", id, cut.what()));
   }
 }
 

@@ -29,6 +29,9 @@ class MyUdpClient {
   void SendMessage(ByteBuffer& buffer);
   /// Main thread: every datagram that has arrived, oldest first.
   void Update();
+  /// Main thread: reads the id of one datagram and hands the rest to `onReceveData`, as `Update` does with each. One
+  /// that the handler finds cut short is logged; one of less than two bytes is dropped.
+  void HandOver(ByteSpan datagram);
   /// Closes the socket, joins the thread and forgets what was not handed over.
   void Release();
 

@@ -56,9 +56,15 @@ void UdpNetWorkManager::SendMessage(int id, const Bytes& data) {
   client->SendMessage(buffer);
 }
 
+std::optional<std::string> UdpNetWorkManager::ReadText(ByteBuffer& rest) {
+  if (rest.ReadByte() != kText) return std::nullopt;
+  return rest.ReadString();
+}
+
 void UdpNetWorkManager::OnReveMessage(int id, ByteBuffer& rest) {
-  if (rest.ReadByte() != kText) return;
-  const std::string text = rest.ReadString();
+  const std::optional<std::string> read = ReadText(rest);
+  if (!read) return;
+  const std::string& text = *read;
   Util::Log(fmt::format("recive string message <<<<<<------- id:{0}  content:{1}", id, text));
   const auto found = stringMesageEvent.find(id);
   if (found == stringMesageEvent.end()) return;

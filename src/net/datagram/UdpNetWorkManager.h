@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/singletons/SingleObject.h"
@@ -36,6 +37,9 @@ class UdpNetWorkManager : public SingleObject<UdpNetWorkManager> {
   void InitNetworkState();
   /// The local port of the client, 0 without one.
   int LocalPort() const;
+  /// What a datagram holds behind its id: the text of a text message, none for any other kind. A datagram with no
+  /// kind throws std::out_of_range; a text cut off by the end gives what is there.
+  static std::optional<std::string> ReadText(ByteBuffer& rest);
 
   bool networkEnable = true;
 

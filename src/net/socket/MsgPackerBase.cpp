@@ -37,7 +37,8 @@ MsgBase MsgPackerBase::UnPack(ByteSpan frame) {
   const std::size_t length = reader.ReadShort();
   const ByteSpan body = reader.TakeUpTo(length);
   if (body.size() < length) throw std::out_of_range("the message frame ends inside its body");
-  Bytes data = (flags & COMPRESS_MASK) ? CompressHelper::DeCompressBytes(body) : Bytes(body.begin(), body.end());
+  Bytes data =
+      (flags & COMPRESS_MASK) ? CompressHelper::DeCompressBytes(body, kLongestBody) : Bytes(body.begin(), body.end());
   return MsgBase(code, type, msgId, time, std::move(data));
 }
 

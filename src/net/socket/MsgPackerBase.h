@@ -19,12 +19,15 @@ class MsgPackerBase {
   static constexpr std::size_t kHeaderSize = 16;
   /// The transport's own 16-bit length leaves no more room than this for a message frame.
   static constexpr std::size_t kLongestFrame = 0xFFFF;
+  /// The most that a compressed body may inflate to: far more than any message of the server holds, far less than the
+  /// 67 MB or so that a frame's 64 KB of deflate can spell.
+  static constexpr std::size_t kLongestBody = 4 * 1024 * 1024;
 
   /// Exactly header and body. A body that does not fit the 16-bit lengths, even compressed, throws std::length_error:
   /// a message is never sent cut short.
   Bytes Pack(const MsgBase& message);
-  /// Bytes after the body are ignored. A frame cut short throws std::out_of_range, a damaged gzip body
-  /// CompressionError.
+  /// Bytes after the body are ignored. A frame cut short throws std::out_of_range, a damaged gzip body or one that
+  /// inflates beyond kLongestBody CompressionError.
   MsgBase UnPack(ByteSpan frame);
 };
 

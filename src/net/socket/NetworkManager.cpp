@@ -69,6 +69,15 @@ void Answer(const NetworkManager::ReplyCallback& callback, int id, const std::st
   FunHelper::SafeInvoke(callback, id, json, [](const std::exception& error) { Util::LogException(error); });
 }
 
+/// The start of a received text, for the log: a message may be megabytes long. A cut keeps whole UTF-8 sequences.
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kLogged = 256;
+  if (text.size() <= kLogged) return std::string(text);
+  std::size_t end = kLogged;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "…";
+}
+
 void LogEndpoint(std::string_view text) {
   Util::Log(fmt::format(fmt::runtime(text), AppConst::ServerIp, AppConst::ServerPort));
 }
@@ -184,7 +193,8 @@ void NetworkManager::DeliverFrame(const Bytes& frame) {
     return ExecuteMessage(code, message->Data);
   }
   const std::string text(AsText(message->Data));
-  Util::Log(fmt::format("network  recive StringMessage Id:{0}  Length:{1}<<<<<------ {2}", code, text.size(), text));
+  Util::Log(
+      fmt::format("network  recive StringMessage Id:{0}  Length:{1}<<<<<------ {2}", code, text.size(), Excerpt(text)));
   ExecuteMessage(code, text);
   if (auto waiting = onceEvents.extract(message->MsgId)) Answer(waiting.mapped(), code, text);
 }

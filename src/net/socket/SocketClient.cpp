@@ -1,5 +1,6 @@
 #include "net/socket/SocketClient.h"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <deque>
@@ -89,7 +90,10 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   void OnDisconnected(int event, const std::string& why) {
     if (!connected.exchange(false)) return;
     socket.close();
-    for (Outgoing& unsent : std::exchange(outbox, {})) Done(unsent, false);
+    // The packet being written keeps its place: its completion comes all the same and tells whether it left.
+    const auto unsent = outbox.begin() + (writing ? 1 : 0);
+    std::for_each(unsent, outbox.end(), [](Outgoing& packet) { Done(packet, false); });
+    outbox.erase(unsent, outbox.end());
     ByteWriter kind;
     kind.WriteShort(static_cast<std::uint16_t>(event));
     report(event, kind.ToBytes());
@@ -113,13 +117,14 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   }
 
   void WriteNext() {
+    writing = true;
     asio::async_write(socket, asio::buffer(outbox.front().bytes),
                       [self = shared_from_this()](error_code error, std::size_t) {
-                        if (error) return self->OnDisconnected(NetWorkProtocal::Exception, error.message());
-                        // A close in the same turn has emptied the queue and told every waiter already.
-                        if (self->outbox.empty()) return;
-                        Done(self->outbox.front(), true);
+                        self->writing = false;
+                        Outgoing written = std::move(self->outbox.front());
                         self->outbox.pop_front();
+                        Done(written, !error);
+                        if (error) return self->OnDisconnected(NetWorkProtocal::Exception, error.message());
                         if (!self->outbox.empty()) self->WriteNext();
                       });
   }
@@ -142,7 +147,9 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
   asio::steady_timer connectTimer{io};
   std::array<std::uint8_t, MAX_READ> byteBuffer{};
   FrameReassembler memStream;
+  /// The front of `outbox` is being written.
   std::deque<Outgoing> outbox;
+  bool writing = false;
   bool closing = false;
   std::atomic<bool> connected = false;
   /// Keeps the thread for as long as the connection is wanted, so that nothing posted to it is left undone.

@@ -25,22 +25,6 @@ std::string LookUpAddress() {
          "/check?access_key=" + HttpForm::Escape(settings.Text("consent.accessKey")) + "&output=json";
 }
 
-/// Nothing of the reply reaches the log, because a server may quote the access key in it.
-std::optional<LocationData> ReadLocation(const HttpTransfer& reply) {
-  const auto fail = [](const std::string& error) {
-    Log::Warning("WWW error: " + error);
-    return std::nullopt;
-  };
-  if (!reply.Ok()) return fail(reply.error);
-  try {
-    LocationData data = JsonHelper::DecodeJosn<LocationData>(reply.body);
-    if (!data.location.is_eu.has_value()) return fail("the reply names no location");
-    return data;
-  } catch (const JsonError&) {
-    return fail("the reply is malformed");
-  }
-}
-
 }  // namespace
 
 PrivacyConsentHandler::UserConsentStates PrivacyConsentHandler::GetSavedUserConsentState() {
@@ -59,6 +43,21 @@ void PrivacyConsentHandler::TrackInstall() {
 
 void PrivacyConsentHandler::DeleteUser() {
   AnalyticsHandlerAdjust::Send(AnalyticsHandlerAdjust::DELETE_USER, /*deleteUser=*/true);
+}
+
+std::optional<LocationData> PrivacyConsentHandler::ReadLocation(const HttpTransfer& reply) {
+  const auto fail = [](const std::string& error) {
+    Log::Warning("WWW error: " + error);
+    return std::nullopt;
+  };
+  if (!reply.Ok()) return fail(reply.error);
+  try {
+    LocationData data = JsonHelper::DecodeJosn<LocationData>(reply.body);
+    if (!data.location.is_eu.has_value()) return fail("the reply names no location");
+    return data;
+  } catch (const JsonError&) {
+    return fail("the reply is malformed");
+  }
 }
 
 void PrivacyConsentHandler::OnStart() {

@@ -7,6 +7,7 @@
 
 namespace tindlewick {
 
+struct HttpTransfer;
 struct LocationData;
 
 /// Asks players in the European Union for their consent, and switches the services that depend on it at every start.
@@ -23,6 +24,9 @@ class PrivacyConsentHandler : public SigletonComponent<PrivacyConsentHandler> {
   static void SaveUserConsentState(UserConsentStates state);
   static void TrackInstall();
   static void DeleteUser();
+  /// The geolocation service's reply, when it came and names whether the place is in the European Union; a warning
+  /// otherwise. Nothing of the reply reaches the log, because a server may quote the access key in it.
+  static std::optional<LocationData> ReadLocation(const HttpTransfer& reply);
 
   /// Applies the stored state, or looks the country up when that settles nothing.
   void CheckConsent();
