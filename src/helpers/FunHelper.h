@@ -62,10 +62,12 @@ auto SafeInvoke(Function&& action, Args&&... args) {
   if constexpr (std::is_invocable_v<Function&, Args...>) {
     return detail::Guard(action, nullptr, std::forward<Args>(args)...);
   } else {
-    auto all = std::forward_as_tuple(std::forward<Args>(args)...);
+    using All = std::tuple<Args&&...>;
+    All all(std::forward<Args>(args)...);
     constexpr std::size_t kLast = sizeof...(Args) - 1;
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-      return detail::Guard(action, std::get<kLast>(all), std::get<I>(std::move(all))...);
+      return detail::Guard(action, std::get<kLast>(all),
+                           std::forward<std::tuple_element_t<I, All>>(std::get<I>(all))...);
     }(std::make_index_sequence<kLast>());
   }
 }
@@ -95,6 +97,7 @@ auto Do(Function&& fun, int times) {
     for (int i = 0; i < times; ++i) fun(i);
   } else {
     std::vector<Result> results;
+    results.reserve(std::max(times, 0));
     for (int i = 0; i < times; ++i) results.push_back(fun(i));
     return results;
   }

@@ -13,6 +13,7 @@ class Trackable {
   Trackable() = default;
   /// A copy is an object of its own: handles keep pointing at the original.
   Trackable(const Trackable&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning copies nothing, so assigning to itself is harmless.
   Trackable& operator=(const Trackable&) { return *this; }
 
   bool IsDestroyed() const { return life_ == nullptr; }

@@ -1,5 +1,6 @@
 #include "tables/ExcelTablesConfig.h"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -59,12 +60,16 @@ void ExcelTablesConfig::ReadConfig(std::string_view xmlConfig, const std::string
 
   for (const pugi::xml_node table : Select(document, "//table")) {
     const std::string name = NameOf(table, configFilePath + " has table no name attribute!");
-    if (sheetNameToTableXmlNode.contains(name)) throw std::runtime_error(configFilePath + " alery has table " + name);
+    if (sheetNameToTableXmlNode.contains(name)) {
+      throw std::runtime_error(fmt::format("{} alery has table {}", configFilePath, name));
+    }
     sheetNameToTableXmlNode[name] = typeNameToTableXmlNode[name] = ReadLayout(name, table);
   }
   for (const pugi::xml_node group : Select(document, "//tableGroup")) {
     const std::string name = NameOf(group, configFilePath + " has TableGroup no name attribute!");
-    if (!TypeNameToTable(name)) throw std::runtime_error(configFilePath + "  don't find TableGroup " + name + "!");
+    if (!TypeNameToTable(name)) {
+      throw std::runtime_error(fmt::format("{}  don't find TableGroup {}!", configFilePath, name));
+    }
     for (const pugi::xml_node child : group.children()) {
       const std::string sheet = InnerText(child);
       if (!sheet.empty()) sheetNameToTableXmlNode[sheet] = typeNameToTableXmlNode[name];

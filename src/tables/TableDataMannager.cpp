@@ -1,5 +1,7 @@
 #include "tables/TableDataMannager.h"
 
+#include <fmt/core.h>
+
 namespace tindlewick {
 namespace {
 
@@ -18,7 +20,9 @@ std::map<std::string, Bytes> SplitWorkbook(const std::string& excelName, ByteSpa
     const std::string sheetName = reader.ReadString();
     const int length = reader.ReadInt();
     const ByteSpan block = reader.TakeUpTo(length);
-    if (std::ssize(block) != length) throw std::out_of_range(excelName + " ends inside its sheet " + sheetName);
+    if (std::ssize(block) != length) {
+      throw std::out_of_range(fmt::format("{} ends inside its sheet {}", excelName, sheetName));
+    }
     blocks[ExcelSheetCacheKey(excelName, sheetName)].assign(block.begin(), block.end());
   }
   return blocks;

@@ -104,14 +104,14 @@ TEST_F(Http, PostsAFormWithFilesAsMultipart) {
   const std::string signature = "\x89PNG\r\n\x1a\n";
   HttpForm form;
   form.AddFile("file", signature + binary);
-  form.AddFile("stub", signature);
+  form.AddFile("short", signature);
   form.AddField("extend", ".jpg");
   Fetch(HttpRequest::Post(server.Url("/upload"), form));
 
   auto parts = server.Requests().at(0).parts;
   EXPECT_TRUE(parts["file"].content == signature + binary);
   EXPECT_EQ(parts["file"].fileName + " " + parts["file"].contentType, "file.png image/png");
-  EXPECT_EQ(parts["stub"].fileName + " " + parts["stub"].contentType, "stub.dat application/octet-stream");
+  EXPECT_EQ(parts["short"].fileName + " " + parts["short"].contentType, "short.dat application/octet-stream");
   EXPECT_EQ(parts["extend"].content, ".jpg");
 }
 

@@ -13,8 +13,6 @@
 namespace tindlewick {
 namespace {
 
-using testing::ElementsAre;
-
 struct Controls : testing::Test {
   Controls() {
     app.Show(R"(<node include="Test/Controls"/>)");

@@ -229,6 +229,7 @@ TEST_F(Bus, ThreadedSendsAllArriveInEachSendersOrder) {
   a.then = [] { std::thread([] { MessageManger::SendMessage(Signal::Ping); }).join(); };
   {
     std::vector<std::jthread> senders;
+    senders.reserve(kSenders);
     for (int sender = 0; sender < kSenders; ++sender) {
       senders.emplace_back([sender] {
         for (int i = 0; i < kEach; ++i) MessageManger::SendMessage(4, sender * kEach + i);

@@ -30,7 +30,6 @@ namespace tindlewick {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -82,6 +81,7 @@ TEST(Singletons, ThreadedFirstUseCreatesOne) {
   std::atomic<int> seen = 0;
   {
     std::vector<std::jthread> threads;
+    threads.reserve(8);
     for (int i = 0; i < 8; ++i) threads.emplace_back([&seen] { seen += Plain::I().inits; });
   }
   EXPECT_EQ(seen, 8);
@@ -206,6 +206,7 @@ TEST_F(Logging, ThreadedLinesArePrintedTwentyAFrame) {
 
   {
     std::vector<std::jthread> writers;
+    writers.reserve(5);
     for (int i = 0; i < 4; ++i) writers.emplace_back(write, 50);
     writers.emplace_back([] { Util::LogWarning("direct"); });
     app.Step(5);

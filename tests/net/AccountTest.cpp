@@ -322,19 +322,6 @@ class SocketLoginThreaded : public ServerAccount {
     server.On("/Info/ApkLastVersion", {.body = R"({"Version":"1.0.3"})"});
   }
 
-  std::vector<Wire::Message> SocketGets(std::size_t count) {
-    std::vector<Wire::Message> messages;
-    app.WaitInRealTime([&] {
-      try {
-        messages = Wire::Read(socket.Received());
-      } catch (const std::out_of_range&) {
-        return false;
-      }
-      return messages.size() >= count;
-    });
-    return messages;
-  }
-
   std::vector<std::string> answers;
   LoginManager::LoginCallback record = [this](bool ok, const std::string& message) {
     answers.push_back((ok ? "ok " : "failed ") + message);
@@ -346,7 +333,7 @@ TEST_F(SocketLoginThreaded, AGuestLogsInOverTheSocketAndKeepsTheServersRecord) {
   PlayerData::w().GameId = "g9";
   PlayerGD::w().Version = 12;
   login.DoGustLogin(record);
-  const Wire::Message sent = SocketGets(1).at(0);
+  const Wire::Message sent = socket.AwaitMessages(app, 1).at(0);
   EXPECT_EQ(sent.code, 2);
   EXPECT_EQ(Json::parse(sent.Text()),
             Json({{"UniqueId", SDKManager::I().GetMacAddr()}, {"GameId", "g9"}, {"Version", 12}}));
@@ -358,7 +345,7 @@ TEST_F(SocketLoginThreaded, AGuestLogsInOverTheSocketAndKeepsTheServersRecord) {
   EXPECT_EQ(PlayerGD::r().CoinCount, 4321);
   EXPECT_EQ(PlayerGD::r().LGSBT.Kind(), DateTimeKind::Utc);
   EXPECT_EQ(PlayerGD::r().LGSBT, DateTime(2025, 3, 1, 8, 0, 0, DateTimeKind::Utc));
-  EXPECT_EQ(SocketGets(2).at(1).code, 23);
+  EXPECT_EQ(socket.AwaitMessages(app, 2).at(1).code, 23);
   const std::optional<LoginSaveInfo> saved = LoginSaveInfo::Get();
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->UniqueId, "fb5");
@@ -366,7 +353,7 @@ TEST_F(SocketLoginThreaded, AGuestLogsInOverTheSocketAndKeepsTheServersRecord) {
 
   // The saved login logs in by itself.
   EXPECT_TRUE(login.DoCheckAutoLogin(record));
-  EXPECT_EQ(Json::parse(SocketGets(3).at(2).Text()).at("UniqueId"), "fb5");
+  EXPECT_EQ(Json::parse(socket.AwaitMessages(app, 3).at(2).Text()).at("UniqueId"), "fb5");
 
   login.OnLoginReply(2, R"({"SC":1,"A":{}})");
   EXPECT_THAT(answers, ElementsAre("failed Login error!"));

@@ -78,20 +78,6 @@ class SocketThreaded : public testing::Test {
     ASSERT_TRUE(*ok);
   }
 
-  /// Waits until the server holds that many whole messages.
-  std::vector<Wire::Message> ServerGets(std::size_t count) {
-    std::vector<Wire::Message> messages;
-    app.WaitInRealTime([&] {
-      try {
-        messages = Wire::Read(server.Received());
-      } catch (const std::out_of_range&) {
-        return false;
-      }
-      return messages.size() >= count;
-    });
-    return messages;
-  }
-
   void Until(const std::function<bool()>& condition) { app.WaitInRealTime(condition); }
   bool Saw(const std::string& line) const { return std::ranges::count(listener.seen, line) > 0; }
 
@@ -106,7 +92,7 @@ TEST_F(SocketThreaded, TextGoesOutAsTheWireTableSaysAndRepliesComeBack) {
   Until([&] { return Saw("connected"); });
   network.SendStringMessage(23, "");
   network.SendStringMessage(kNews, std::string(2000, 'z'));
-  const std::vector<Wire::Message> sent = ServerGets(2);
+  const std::vector<Wire::Message> sent = server.AwaitMessages(app, 2);
   EXPECT_EQ(sent[0].code, 23);
   EXPECT_EQ(sent[0].type, 0);
   EXPECT_EQ(sent[0].flags, 0);
@@ -136,7 +122,7 @@ TEST_F(SocketThreaded, AReplyOrItsTimeOutAnswersOnce) {
   };
   network.SendStringMessage(kNews, "question", record, 10);
   network.SendStringMessage(kNews, "late", record, 2);
-  const std::vector<Wire::Message> sent = ServerGets(2);
+  const std::vector<Wire::Message> sent = server.AwaitMessages(app, 2);
 
   server.Send(Wire::Transport({.code = kNews, .msgId = sent[0].msgId, .body = Wire::Text("answer")}));
   Until([&] { return answers.size() == 1; });
@@ -154,7 +140,7 @@ TEST_F(SocketThreaded, AReplyOrItsTimeOutAnswersOnce) {
   // A time-out of none answers before the message goes out.
   network.SendStringMessage(kNews, "now", record, 0);
   EXPECT_EQ(answers.size(), 3u);
-  EXPECT_EQ(ServerGets(3).back().Text(), "now");
+  EXPECT_EQ(server.AwaitMessages(app, 3).back().Text(), "now");
 }
 
 TEST_F(SocketThreaded, ARefusedConnectionAnswersEveryWaiterOnce) {
@@ -189,7 +175,7 @@ TEST_F(SocketThreaded, AHangupInsideAFrameDeliversNothingOfIt) {
       },
       3);
   const Wire::Bytes frame =
-      Wire::Transport({.code = kNews, .msgId = ServerGets(1)[0].msgId, .body = Wire::Text("cut")});
+      Wire::Transport({.code = kNews, .msgId = server.AwaitMessages(app, 1)[0].msgId, .body = Wire::Text("cut")});
   server.Send(Wire::Bytes(frame.begin(), frame.begin() + 9));
   server.Hangup();
   Until([&] { return Saw("disconnected"); });
@@ -209,7 +195,7 @@ TEST_F(SocketThreaded, GarbageIsDroppedAndTheConnectionGoesOn) {
         answers.push_back(json);
       },
       3);
-  const int asked = ServerGets(1)[0].msgId;
+  const int asked = server.AwaitMessages(app, 1)[0].msgId;
   const Wire::Bytes tooShort = Wire::Wrap(Wire::Bytes{1, 2, 3});
   const Wire::Bytes badGzip =
       Wire::Transport({.code = kNews, .flags = 0x80, .msgId = asked, .body = Wire::Text("not gzip at all")});
@@ -260,7 +246,7 @@ TEST_F(SocketThreaded, TooLongATextIsRefusedAndNothingIsSent) {
       kNews, noise, [&](int, const std::string& json) { answer = json; }, 5);
   EXPECT_THAT(answer, HasSubstr(R"("SC":0)"));
   network.SendStringMessage(kNews, "next");
-  EXPECT_EQ(ServerGets(1)[0].Text(), "next");
+  EXPECT_EQ(server.AwaitMessages(app, 1)[0].Text(), "next");
 }
 
 TEST_F(SocketThreaded, WritesFromTwoThreadsLeaveWholeAndInOrder) {
@@ -271,7 +257,7 @@ TEST_F(SocketThreaded, WritesFromTwoThreadsLeaveWholeAndInOrder) {
   });
   for (int i = 0; i < kEach; ++i) network.SendStringMessage(kNews, std::string(i * 20, 'a') + std::to_string(i));
   other.join();
-  const std::vector<Wire::Message> sent = ServerGets(2 * kEach);
+  const std::vector<Wire::Message> sent = server.AwaitMessages(app, 2 * kEach);
   int nextNews = 0;
   int nextData = 0;
   for (const Wire::Message& message : sent) {
@@ -293,7 +279,7 @@ TEST_F(SocketThreaded, TheHeartbeatBeatsAndEndsASilentConnection) {
   Connect();
   Until([&] { return HeartBet::I().IsRunning(); });
   HeartBet::I().Start();
-  const std::vector<Wire::Message> beats = ServerGets(3);
+  const std::vector<Wire::Message> beats = server.AwaitMessages(app, 3);
   for (const Wire::Message& beat : beats) {
     EXPECT_EQ(beat.code, 5);
     EXPECT_TRUE(beat.body.empty());
@@ -328,7 +314,7 @@ TEST_F(SocketThreaded, ABlockingWriteTellsWhetherTheFrameLeft) {
   app.ExpectError("too long for its length");
   EXPECT_FALSE(client.SendMessageSync(Bytes(0x10000, 'x')));
   EXPECT_TRUE(client.SendMessageSync(Wire::Frame({.code = kNews, .body = Wire::Text("sync")})));
-  EXPECT_EQ(ServerGets(1)[0].Text(), "sync");
+  EXPECT_EQ(server.AwaitMessages(app, 1)[0].Text(), "sync");
 
   server.Hangup();
   Until([&] { return lastEvent == NetWorkProtocal::Disconnect; });
@@ -365,7 +351,7 @@ TEST_F(SocketThreaded, ASyncAsksAndTheReplyCarriesTheValue) {
   };
   NetSyncFunction::Sync_S2C<int>("coins", record);
   NetSyncFunction::Sync_S2C<int>("level", record);
-  const std::vector<Wire::Message> sent = ServerGets(3);
+  const std::vector<Wire::Message> sent = server.AwaitMessages(app, 3);
   EXPECT_EQ(sent[0].code, 10);
   EXPECT_EQ(sent[0].Text(), R"({"SC":"coins","SD":42})");
   EXPECT_EQ(sent[1].code, 11);

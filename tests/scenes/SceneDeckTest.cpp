@@ -16,6 +16,7 @@ TEST(SceneDeck, ShufflesIntoEveryOrderAndLeavesCardsInPlaceToo) {
     std::vector<Card> deck = ordered;
     SceneDeck::Shuffle(deck);
     std::vector<Card::Value> values;
+    values.reserve(deck.size());
     for (const Card& card : deck) values.push_back(card.value);
     ++orders[values];
   }

@@ -18,12 +18,31 @@ namespace tindlewick {
 namespace {
 
 GameCore& Table() { return *World::I().FindComponent<GameCore>(); }
-/// What one start of the app tells the next: a number in a file of the test's own.
-void Note(const std::filesystem::path& file, std::int64_t number) { std::ofstream(file) << number; }
-std::int64_t Noted(const std::filesystem::path& file) {
-  std::int64_t number = -1;
-  std::ifstream(file) >> number;
-  return number;
+
+/// The single-hand table on the player's data in that folder.
+DriverOptions TableOn(const std::filesystem::path& data) {
+  DriverOptions options = ScenesGame::Table();
+  options.dataFolder = data;
+  return options;
+}
+
+/// Plays `visit` in a process of its own on a fresh data folder, then opens the single-hand table on that folder
+/// again and expects the balance that `visit` has set in `expected`.
+void ExpectTheBalanceOnReturn(
+    const std::function<void(const std::filesystem::path& data, std::int64_t& expected)>& visit) {
+  const TempFolder folder;
+  const TempFolder notes;
+  // What one start of the app tells the next: a number in a file of the test's own.
+  const std::filesystem::path note = notes / "expected";
+  InOwnProcess([&] {
+    std::int64_t expected = -1;
+    visit(folder.Path(), expected);
+    std::ofstream(note) << expected;
+  });
+  Driver app(TableOn(folder.Path()));
+  std::int64_t expected = -1;
+  std::ifstream(note) >> expected;
+  EXPECT_EQ(SceneCoins(), expected);
 }
 
 Card Shown(int position) { return Table().HandOnTable()[position]; }
@@ -51,12 +70,8 @@ void PlayDoubleUp(Driver& app, ScenesGame& game) {
 }
 
 TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBalance) {
-  const TempFolder folder;
-  const TempFolder notes;
-  InOwnProcess([&] {
-    DriverOptions options{.scene = std::string(Scenes::kStart)};
-    options.dataFolder = folder.Path();
-    Driver app(options);
+  ExpectTheBalanceOnReturn([](const std::filesystem::path& data, std::int64_t& expected) {
+    Driver app({.scene = std::string(Scenes::kStart), .dataFolder = data});
     app.Step();
     app.Tap("StartScreen/Start");
     app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
@@ -82,13 +97,9 @@ TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBal
     app.Tap("Buttons/Menu");
     app.Step();
     EXPECT_EQ(Engine::I().SceneName(), "modeSelection");
-    Note(notes / "balance", SceneCoins());
+    expected = SceneCoins();
+    EXPECT_NE(expected, 2000);
   });
-  DriverOptions options = ScenesGame::Table();
-  options.dataFolder = folder.Path();
-  Driver app(options);
-  EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
-  EXPECT_NE(SceneCoins(), 2000);
 }
 
 std::int64_t PaysOf(const Hand& hand) {
@@ -98,13 +109,19 @@ std::int64_t PaysOf(const Hand& hand) {
          GameCore::CurrentPaytable->GetCreditAmountForCombination(detector.GetHandCombination(hand), Table().betNumber);
 }
 
-TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
-  Driver app(ScenesGame::Table());
-  ScenesGame game(app);
+/// Bets five credits a round until a win of ten credits or more is on show; returns the coins of a credit.
+std::int64_t PlayFiveCreditsUntilTenAreWon(Driver& app, ScenesGame& game) {
   for (int taps = 0; taps < 4; ++taps) app.Tap("Bet1");
   const std::int64_t perCredit = TableCore::CoinsPerBet();
   do game.PlayUntilWin();
   while (game.PayOnShow() < 10 * perCredit);
+  return perCredit;
+}
+
+TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  const std::int64_t perCredit = PlayFiveCreditsUntilTenAreWon(app, game);
   const std::int64_t won = game.PayOnShow();
   const std::int64_t start = SceneCoins();
   EXPECT_EQ(Table().justWonCredits, won / perCredit);
@@ -121,10 +138,7 @@ TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
 TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
   Driver app(ScenesGame::Table());
   ScenesGame game(app);
-  for (int taps = 0; taps < 4; ++taps) app.Tap("Bet1");
-  const std::int64_t perCredit = TableCore::CoinsPerBet();
-  do game.PlayUntilWin();
-  while (game.PayOnShow() < 10 * perCredit);
+  const std::int64_t perCredit = PlayFiveCreditsUntilTenAreWon(app, game);
   // One credit on the balance: five are there only once the rest of the win is counted.
   GameCore::coins = perCredit;
   const std::int64_t uncounted = Table().justWonCredits * perCredit;
@@ -136,12 +150,8 @@ TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
 }
 
 TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurning) {
-  const TempFolder folder;
-  const TempFolder notes;
-  InOwnProcess([&] {
-    DriverOptions options = ScenesGame::Table();
-    options.dataFolder = folder.Path();
-    Driver app(options);
+  ExpectTheBalanceOnReturn([](const std::filesystem::path& data, std::int64_t& expected) {
+    Driver app(TableOn(data));
     ScenesGame game(app);
     game.PlayUntilWin();
     const std::int64_t collected = SceneCoins() + Table().justWonCredits * TableCore::CoinsPerBet();
@@ -157,34 +167,22 @@ TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurn
       app.WaitUntil([] { return Table().IsIdle(); });
     }
     ASSERT_FALSE(Table().IsIdle());
-    Note(notes / "expected", SceneCoins() + PaysOf(Table().HandOnTable()));
+    expected = SceneCoins() + PaysOf(Table().HandOnTable());
     app.Quit();
   });
-  DriverOptions options = ScenesGame::Table();
-  options.dataFolder = folder.Path();
-  Driver app(options);
-  EXPECT_EQ(SceneCoins(), Noted(notes / "expected"));
 }
 
 TEST(SingleTable, AQuitBeforeTheDoubleUpPickGivesTheStakeBack) {
-  const TempFolder folder;
-  const TempFolder notes;
-  InOwnProcess([&] {
-    DriverOptions options = ScenesGame::Table();
-    options.dataFolder = folder.Path();
-    Driver app(options);
+  ExpectTheBalanceOnReturn([](const std::filesystem::path& data, std::int64_t& expected) {
+    Driver app(TableOn(data));
     ScenesGame game(app);
     game.PlayUntilWin();
     game.WaitForTicker();
-    Note(notes / "balance", SceneCoins());
+    expected = SceneCoins();
     app.Tap("Buttons/Double");
-    EXPECT_LT(SceneCoins(), Noted(notes / "balance"));
+    EXPECT_LT(SceneCoins(), expected);
     app.Quit();
   });
-  DriverOptions options = ScenesGame::Table();
-  options.dataFolder = folder.Path();
-  Driver app(options);
-  EXPECT_EQ(SceneCoins(), Noted(notes / "balance"));
 }
 
 /// Two fingers lift off two controls in one frame, the first one first.

@@ -16,8 +16,6 @@
 namespace tindlewick {
 namespace {
 
-using testing::HasSubstr;
-
 /// From a first start through the menu to the Jacks or Better table, as a player comes.
 void ToTheTable(Driver& app) {
   app.Step();

@@ -17,7 +17,6 @@ namespace tindlewick {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ElementsAre;
 using testing::IsEmpty;
 namespace Keys = PlayerPrefKeys;
 

@@ -201,7 +201,7 @@ TEST(Engines, ReplaceLinesByIdAndWalkTheirGridInOrder) {
   std::vector<std::pair<int, int>> visited;
   SlotsCoreTools::Foreach<ReelItem>(engine.get(), [&](int reel, int row, const Cell<ReelItem>&) {
     visited.emplace_back(reel, row);
-    return !(reel == 1 && row == 0);
+    return reel != 1 || row != 0;
   });
   EXPECT_THAT(visited, ElementsAre(std::pair(0, 0), std::pair(0, 1), std::pair(1, 0)));
 }

@@ -20,6 +20,7 @@ const GameAsset kMultiHand = UITypeDefine::MultiVPGameMain;
 /// `count` machines, all of them the sample.
 WorkbookWriter Levels(int count) {
   std::vector<ExcelReadCode::SlotsLevelConfig> rows;
+  rows.reserve(count);
   for (int i = 0; i < count; ++i) {
     rows.push_back({i + 1, 7 + i, "", "M" + std::to_string(i + 1), "Slots/Prefab/GameMain/LuckySlots", ""});
   }

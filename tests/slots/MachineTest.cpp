@@ -20,6 +20,7 @@ struct OpenMachine : Machine {
 
 std::vector<std::string> Keys(const std::vector<Symbol<ReelItem>>& symbols) {
   std::vector<std::string> keys;
+  keys.reserve(symbols.size());
   for (const auto& symbol : symbols) keys.push_back(symbol ? symbol->GetStringKey() : "-");
   return keys;
 }

@@ -73,6 +73,7 @@ TEST(LineMatcher, PaysTheWholeRunFromTheFirstReel) {
     for (const auto& [symbol, count] : test.types) grid.Pay(symbol, count, 1);
     grid.engine.AddPayLines({std::make_shared<SlotsPayLine<ReelItem>>(1, std::vector<int>(test.line.size(), 0))});
     std::vector<std::vector<Item>> columns;
+    columns.reserve(test.line.size());
     for (const Item& symbol : test.line) columns.push_back({symbol});
     grid.Show(columns);
     LineMatcher<ReelItem> matcher;

@@ -75,7 +75,7 @@ struct LoopbackHttpServer::State {
     if (!handlers.contains(request.path)) return {.status = 404};
     const Handler handler = handlers[request.path];
     guard.unlock();
-    const Reply reply = handler(request);
+    Reply reply = handler(request);
     guard.lock();
     releasing.wait(guard, [&] { return released || !reply.stall; });
     return reply;
@@ -124,13 +124,13 @@ std::string LoopbackHttpServer::Url(const std::string& path) const {
   return "http://" + kHost + ":" + std::to_string(state_->port) + path;
 }
 
-void LoopbackHttpServer::On(const std::string& path, Handler handler) {
+void LoopbackHttpServer::SetHandler(const std::string& path, Handler handler) {
   const std::scoped_lock guard(state_->lock);
   state_->handlers[path] = std::move(handler);
 }
 
 void LoopbackHttpServer::On(const std::string& path, Reply reply) {
-  On(path, [reply = std::move(reply)](const Request&) { return reply; });
+  SetHandler(path, [reply = std::move(reply)](const Request&) { return reply; });
 }
 
 void LoopbackHttpServer::Release() {

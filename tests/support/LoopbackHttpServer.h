@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tindlewick {
@@ -57,8 +59,12 @@ class LoopbackHttpServer {
   std::string Url(const std::string& path = "") const;
 
   /// Answers GET and POST of exactly this path, in place of any earlier handler.
-  void On(const std::string& path, Handler handler);
   void On(const std::string& path, Reply reply);
+  /// The same with a reply made for each request. A template, so that a braced reply never looks like a handler.
+  template <std::invocable<const Request&> Answer>
+  void On(const std::string& path, Answer answer) {
+    SetHandler(path, Handler(std::move(answer)));
+  }
 
   /// Lets every stalled reply go, those to come too.
   void Release();
@@ -68,6 +74,8 @@ class LoopbackHttpServer {
 
  private:
   struct State;
+
+  void SetHandler(const std::string& path, Handler handler);
 
   std::unique_ptr<State> state_;
 };

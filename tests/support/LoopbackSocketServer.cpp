@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/Driver.h"
+
 namespace tindlewick {
 namespace {
 
@@ -126,6 +128,19 @@ void LoopbackSocketServer::Hangup() {
 std::vector<std::uint8_t> LoopbackSocketServer::Received() const {
   const std::scoped_lock lock(state_->mutex);
   return state_->received;
+}
+
+std::vector<Wire::Message> LoopbackSocketServer::AwaitMessages(Driver& app, std::size_t count) const {
+  std::vector<Wire::Message> messages;
+  app.WaitInRealTime([&] {
+    try {
+      messages = Wire::Read(Received());
+    } catch (const std::out_of_range&) {
+      return false;
+    }
+    return messages.size() >= count;
+  });
+  return messages;
 }
 
 int LoopbackSocketServer::Connections() const {

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "support/WireFrames.h"
+
 namespace tindlewick {
+
+class Driver;
 
 /// A real TCP server on a free loopback port, for one client at a time. It records every byte it receives and sends
 /// exactly the bytes it is given; WireFrames.h spells out what they mean.
@@ -26,6 +30,8 @@ class LoopbackSocketServer {
   void Hangup();
   /// Everything received so far, over every connection.
   std::vector<std::uint8_t> Received() const;
+  /// Steps the app until that many whole messages have arrived, and gives all that have.
+  std::vector<Wire::Message> AwaitMessages(Driver& app, std::size_t count) const;
   int Connections() const;
 
  private:

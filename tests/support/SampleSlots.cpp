@@ -15,6 +15,7 @@ WorkbookWriter Workbook() {
                                                 {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}, {0, 0, 1, 2, 2},
                                                 {2, 2, 1, 0, 0}, {1, 0, 0, 0, 1}, {1, 2, 2, 2, 1}};
     std::vector<ExcelReadCode::SlotsPayLine> records;
+    records.reserve(rows.size());
     for (int i = 0; i < std::ssize(rows); ++i) records.push_back({i + 1, "Line", i, 5, rows[i]});
     return records;
   };

@@ -96,6 +96,7 @@ std::vector<Hand> ScenesGame::HandsOnShow() const {
   std::vector<std::vector<UICard*>> byHand;
   for (UIHand* hand : World::I().FindComponents<UIHand>()) {
     std::vector<UICard*> cards;
+    cards.reserve(hand->cards.size());
     for (const Handle<UICard>& card : hand->cards) cards.push_back(card.Get());
     byHand.push_back(cards);
   }

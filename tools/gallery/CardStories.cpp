@@ -29,7 +29,8 @@ void TakeSheets(Shoot& shoot, Driver& app, const std::string& name, Vec2 size, i
     for (int place = 0; place < perSheet && first + place < std::ssize(cards); ++place) {
       Node* card = Node::Create("Card", sheet);
       card->sizeDelta = size;
-      card->anchoredPosition = pitch * Vec2(place % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - place / columns);
+      const int row = place / columns, column = place % columns;
+      card->anchoredPosition = pitch * Vec2(column - (columns - 1) / 2.f, (rows - 1) / 2.f - row);
       card->Add<Image>()->sprite = cards[first + place];
     }
     shoot.Take(name + "-" + std::to_string(first / perSheet + 1));

@@ -33,11 +33,17 @@ const Story kSceneConflict("scene-conflict", [](Shoot& shoot) {
   shoot.Take("scene-conflict");
 });
 
-const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
+/// Starts the scene front end and taps through the start screen to the menu of machines.
+Driver& StartAtTheMenu(Shoot& shoot) {
   Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
   app.Wait(0.2);
   app.Tap("StartScreen/Start");
   app.Wait(0.5);
+  return app;
+}
+
+const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
+  Driver& app = StartAtTheMenu(shoot);
   shoot.Take("scene-menu-single");
   CoinGift::GetInstance().ReceiveGift();
   PackHandler::ActivateExpertPack();
@@ -49,10 +55,7 @@ const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
 });
 
 const Story kSceneOptions("scene-options", [](Shoot& shoot) {
-  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
-  app.Wait(0.2);
-  app.Tap("StartScreen/Start");
-  app.Wait(0.5);
+  Driver& app = StartAtTheMenu(shoot);
   app.Tap("TopBar/Options");
   app.Wait(0.5);
   shoot.Take("scene-options");
@@ -64,10 +67,7 @@ Popup& Hidden() {
 }
 
 const Story kSceneShop("scene-shop", [](Shoot& shoot) {
-  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
-  app.Wait(0.2);
-  app.Tap("StartScreen/Start");
-  app.Wait(0.5);
+  Driver& app = StartAtTheMenu(shoot);
   app.Tap("TopBar/Bonus");
   app.Wait(0.5);
   shoot.Take("scene-shop");
@@ -89,10 +89,7 @@ const Story kSceneShop("scene-shop", [](Shoot& shoot) {
 });
 
 const Story kSceneTablePopups("scene-table-popups", [](Shoot& shoot) {
-  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart)});
-  app.Wait(0.2);
-  app.Tap("StartScreen/Start");
-  app.Wait(0.3);
+  Driver& app = StartAtTheMenu(shoot);
   app.Tap("Machines/Single/Content/PTJacksOrBetter/Logo");
   // A first start finds the gift ready.
   app.WaitFor("UIBonusPopup");

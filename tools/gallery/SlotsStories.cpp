@@ -17,9 +17,10 @@ const GameAsset kDrops{"Slots/Prefab/GameMain/LuckyDrops", "LuckyDrops"};
 
 /// Nine machines: a full page and one more.
 WorkbookWriter Levels() {
-  std::vector<ExcelReadCode::SlotsLevelConfig> rows;
   const char* names[] = {"LUCKY", "STARS", "GOLD RUSH", "CHERRY", "SUPERNOVA", "JACKPOT", "CLOVER", "BONANZA", "NINE"};
-  for (int i = 0; i < 9; ++i) {
+  std::vector<ExcelReadCode::SlotsLevelConfig> rows;
+  rows.reserve(std::size(names));
+  for (int i = 0; i < std::ssize(names); ++i) {
     rows.push_back({i + 1, i % 3 + 1, names[i], names[i], kLucky.abName, ""});
   }
   return WorkbookWriter().Rows(rows);

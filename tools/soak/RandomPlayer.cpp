@@ -20,7 +20,8 @@ void RandomPlayer::Act() {
   };
   int roll = Roll(0, 999);
   for (const Habit& habit : kHabits) {
-    if ((roll -= habit.perMille) < 0) return (this->*habit.act)();
+    roll -= habit.perMille;
+    if (roll < 0) return (this->*habit.act)();
   }
 }
 

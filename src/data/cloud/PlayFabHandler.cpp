@@ -201,7 +201,8 @@ std::vector<std::pair<std::string, std::string>> PlayFabHandler::GatherData() co
 
 std::string PlayFabHandler::JoinData(const std::vector<std::pair<std::string, std::string>>& entries) const {
   std::string text;
-  for (const auto& [key, value] : entries) text += key + dividerKeyValue + value + dividerDataSet;
+  for (const auto& [key, value] : entries)
+    text.append(key).append(dividerKeyValue).append(value).append(dividerDataSet);
   return text;
 }
 
@@ -267,11 +268,10 @@ void PlayFabHandler::ReceiveUserData(const ICloudService::UserData& result) {
         sameSave = seconds == 0;
       }
     }
-    if (loadedFromCloudThisSession || !isReadable) {
-      OpenConflict(result);
-    } else if (Stored().GetInt(Keys::LocalDataSuccessfullyUploaded) == 1) {
+    const bool mayGoWithoutAsking = !loadedFromCloudThisSession && isReadable;
+    if (mayGoWithoutAsking && Stored().GetInt(Keys::LocalDataSuccessfullyUploaded) == 1) {
       ApplyCloudData(result);
-    } else if (sameSave) {
+    } else if (mayGoWithoutAsking && sameSave) {
       ReportPlayerDataLoaded();
     } else {
       OpenConflict(result);

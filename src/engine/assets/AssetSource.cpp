@@ -38,6 +38,7 @@ std::unique_ptr<AssetSource> AssetSource::FromFolders(std::vector<fs::path> fold
     }
   }
   std::vector<std::string> names;
+  names.reserve(files.size());
   for (const auto& [name, path] : files) names.push_back(name);
   auto read = [files = std::make_shared<decltype(files)>(std::move(files))](const std::string& name) {
     const auto found = files->find(name);

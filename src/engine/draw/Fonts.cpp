@@ -82,7 +82,9 @@ class Fonts::Face {
     for (int y = 0; y < line->h; ++y) {
       const auto* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(line->pixels) + y * line->pitch);
       for (int x = 0; x < line->w; ++x) {
-        if ((picture.At(x, y).a = row[x] >> 24) == 0) continue;
+        const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
+        picture.At(x, y).a = alpha;
+        if (alpha == 0) continue;
         left = std::min(left, x), right = std::max(right, x + 1);
         top = std::min(top, y), bottom = y + 1;
       }

@@ -1,6 +1,7 @@
 #include "engine/draw/Rasterizer.h"
 
 #include <bit>
+#include <cmath>
 
 namespace tindlewick {
 namespace {
@@ -27,7 +28,7 @@ Wide Mix(Wide from, Wide to, int share) { return (from * (kWhole - share) + to *
 
 Pixel SampleSmoothly(const Picture& picture, Vec2 uv) {
   const auto place = [](float along, int size) {
-    return std::clamp(static_cast<int>((along * size - 0.5f) * kWhole + 0.5f), 0, (size - 1) * kWhole);
+    return std::clamp(static_cast<int>(std::floor((along * size - 0.5f) * kWhole + 0.5f)), 0, (size - 1) * kWhole);
   };
   const unsigned x = place(uv.x, picture.width), y = place(uv.y, picture.height);
   const Pixel* const upper = &picture.At(x / kWhole, y / kWhole);

@@ -30,7 +30,11 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
-  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  /// A rectangle with a NaN corner is empty too.
+  bool IsEmpty() const {
+    const bool hasArea = min.x < max.x && min.y < max.y;
+    return !hasArea;
+  }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
   /// Lower left, upper left, upper right, lower right.
   std::array<Vec2, 4> Corners() const { return {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}; }

@@ -83,6 +83,7 @@ int Spawn(pid_t& child, char* const arguments[]) {
 /// The same without waiting for the program's end. The thread that reaps it touches nothing of the game's.
 int Launch(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;

@@ -102,7 +102,7 @@ Sprite ResourceManager::LoadMulitSprite(const std::string& abName, const std::st
   const std::string key = atlasName + "/" + spriteName;
   std::map<std::string, Sprite>& cached = _sLoadedSprite[abName];
   if (const auto known = cached.find(key); known != cached.end()) return known->second;
-  const Sprite sprite = LoadAsset<Sprite>(abName, key, refObj);
+  Sprite sprite = LoadAsset<Sprite>(abName, key, refObj);
   if (sprite) cached.emplace(key, sprite);
   return sprite;
 }

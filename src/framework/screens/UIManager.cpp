@@ -24,9 +24,9 @@ bool PutInFront(Node* screen, Node* parent) {
 }  // namespace
 
 Node* UIManager::UIRoot() {
-  static Handle<Node> _UIRoot;
-  if (!_UIRoot) _UIRoot = Util::Child(World::I().FindNode("Canvas"), "UIRoot");
-  return _UIRoot;
+  static Handle<Node> uiRoot;
+  if (!uiRoot) uiRoot = Util::Child(World::I().FindNode("Canvas"), "UIRoot");
+  return uiRoot;
 }
 
 Node* UIManager::OpenUISync(const GameAsset& asset, Node* parent) {

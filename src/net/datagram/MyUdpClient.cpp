@@ -52,7 +52,14 @@ struct MyUdpClient::Socket {
 
 MyUdpClient::MyUdpClient() = default;
 
-MyUdpClient::~MyUdpClient() { Release(); }
+MyUdpClient::~MyUdpClient() {
+  // Nothing may leave a destructor: a failure to stop the reading thread is reported and goes no further.
+  try {
+    Release();
+  } catch (const std::exception& error) {
+    Util::LogError(fmt::format("the datagram client did not stop cleanly: {}", error.what()));
+  }
+}
 
 void MyUdpClient::Init(const std::string& ip, int serverPort, int localPort) {
   Release();
@@ -105,7 +112,10 @@ void MyUdpClient::HandOver(ByteSpan datagram) {
 
 void MyUdpClient::Release() {
   if (!socket_) return;
-  asio::post(socket_->io, [socket = socket_.get()] { socket->udpClient.close(); });
+  asio::post(socket_->io, [socket = socket_.get()] {
+    error_code ignored;
+    socket->udpClient.close(ignored);
+  });
   socket_->readThread.join();
   socket_.reset();
 }

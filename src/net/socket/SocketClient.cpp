@@ -159,7 +159,14 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
 
 SocketClient::SocketClient(Report report) : report_(std::move(report)) {}
 
-SocketClient::~SocketClient() { Close(); }
+SocketClient::~SocketClient() {
+  // Nothing may leave a destructor: a failure to stop the connection's thread is reported and goes no further.
+  try {
+    Close();
+  } catch (const std::exception& error) {
+    Util::LogError(std::string("the socket client did not stop cleanly: ") + error.what());
+  }
+}
 
 void SocketClient::SendConnect(const std::string& host, int port) {
   Close();

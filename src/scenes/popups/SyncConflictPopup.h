@@ -9,6 +9,7 @@ namespace tindlewick {
 /// Shows the device's and the cloud's balance and save time side by side, and lets the player keep one of them.
 class SyncConflictPopup : public ScenePopup, public ISyncConflictView {
  public:
+  using ScenePopup::Show;
   void Show(const std::string& localCash, const std::string& localDate, const std::string& cloudCash,
             const std::string& cloudDate, bool localDataIsMostRecent) override;
   void Hide() override { ScenePopup::Hide(); }

@@ -11,6 +11,7 @@ namespace tindlewick {
 /// Offers one running pack, with its countdown.
 class UIPackPopup : public ClosingPopup {
  public:
+  using ClosingPopup::Show;
   /// A key of no pack leaves the texts as they are.
   void Show(const std::string& key, Action updateCash);
   void ShowFor(const std::string& subject, Action updateCash) override { Show(subject, std::move(updateCash)); }

@@ -19,7 +19,7 @@ constexpr std::pair<std::string_view, std::string_view> kHtmlColors[] = {
 
 /// "red" and "#f00" are both "#ff0000".
 std::string LongFormOfColor(std::string_view text) {
-  const std::string color = StringHelper::ToLower(text);
+  std::string color = StringHelper::ToLower(text);
   for (const auto& [name, digits] : kHtmlColors) {
     if (name == color) return std::string(digits);
   }

@@ -1,5 +1,7 @@
 #include "services/promotion/AppInstallManager.h"
 
+#include <fmt/core.h>
+
 #include "engine/platform/Settings.h"
 #include "services/bridge/SDKManager.h"
 #include "services/common/CheckedJson.h"
@@ -11,7 +13,7 @@ std::vector<std::string> OfEachApp(const std::string& field) {
   const Settings& settings = Engine::I().GetSettings();
   std::vector<std::string> values;
   for (const std::string& app : settings.Keys("promotedApps")) {
-    values.push_back(settings.Text("promotedApps." + app + "." + field));
+    values.push_back(settings.Text(fmt::format("promotedApps.{}.{}", app, field)));
   }
   return values;
 }

@@ -45,7 +45,7 @@ class FacebookManager : public SingleObject<FacebookManager> {
   void DoShareCallback(int code, const std::string& data);
 
   Delegate<void(bool)> _shareCallback;
-  std::optional<AndroidRef> _FBShareManger;
+  std::optional<AndroidRef> _fbShareManger;
 };
 
 }  // namespace tindlewick

@@ -99,6 +99,7 @@ float SlotReelSpinner::StopSpinDistance(bool isStopHalf) const {
 
 void SlotReelSpinner::StopSpinReel(float distance, float time) {
   std::vector<std::pair<Handle<Node>, float>> starts;
+  starts.reserve(reelItems.size());
   for (const ReelCell& cell : reelItems) starts.emplace_back(cell.obj, cell.GetPosDir(direction));
   Tweens::Value(this, 0, distance, time, [this, starts](float moved) {
     for (const auto& [node, at] : starts) {
@@ -109,6 +110,7 @@ void SlotReelSpinner::StopSpinReel(float distance, float time) {
 
 void SlotReelSpinner::MoveAllItem(int count, int dir, float time) {
   std::vector<std::pair<Handle<Node>, float>> starts;
+  starts.reserve(reelItems.size());
   for (const ReelCell& cell : reelItems) starts.emplace_back(cell.obj, cell.GetPosDir(direction));
   const float distance = itemHeight * static_cast<float>(count * dir);
   SampleTweenVaule::Float0To1Tween(this, time, {this, [this, starts, distance](float share) {

@@ -25,6 +25,7 @@ void ScreenObjectMultiPool::OnCreate() {
 
 int ScreenObjectMultiPool::RandomId() const {
   std::vector<int> reached;
+  reached.reserve(objectsToPool.size());
   int total = 0;
   for (const auto& entry : objectsToPool) reached.push_back(total += std::max(entry.propabilityRatio, 0));
   if (total == 0) return kAny;
