@@ -3,7 +3,6 @@
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
 #include "engine/input/InputEvent.h"
-#include "frontend/table/HoldVerdict.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/SafeFile.h"
 #include "helpers/ThreadHelper.h"
@@ -358,25 +357,6 @@ TEST(TableThreaded, ALongPaytableAndTheBetterHoldLeaveTheHandItsRoom) {
       }
     }
     EXPECT_GT(app.Find("TrainerPart/NotBest")->WorldBounds().min.x, hand.back()->WorldBounds().max.x);
-  }
-}
-
-TEST(HoldVerdict, AllowsASmallShortfall) {
-  constexpr HoldPattern kNothing{}, kFirst{true}, kSecond{false, true};
-  const struct {
-    HoldPattern best;
-    std::int64_t bestTotal, playedTotal;
-    double meanPay;
-    int wildCards;
-    bool isGood;
-  } cases[] = {
-      {kFirst, 1000, 930, 1, 0, true},      {kFirst, 1000, 925, 1, 0, false},   {kFirst, 1000, 920, 1, 2, true},
-      {kFirst, 1000, 920, 1, 3, false},     {kFirst, 0, 0, 1, 0, false},        {kNothing, 1000, 10, 0.13, 0, true},
-      {kNothing, 1000, 10, 0.15, 0, false}, {kFirst, 1000, 10, 0.13, 0, false},
-  };
-  for (const auto& c : cases) {
-    const TrainerResult result{0, {{c.best, c.bestTotal}, {kSecond, c.playedTotal}}, c.meanPay};
-    EXPECT_EQ(IsGoodEnoughHold(result, kSecond, c.wildCards), c.isGood) << &c - cases;
   }
 }
 

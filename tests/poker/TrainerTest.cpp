@@ -112,22 +112,6 @@ TEST_F(HoldTrainerThreaded, QuittingWaitsForTheWorkers) {
   EXPECT_EQ(afterTheRun.wait_for(std::chrono::seconds(0)), std::future_status::ready);
 }
 
-TEST(HoldSampler, DrawsEachRemainingCardEquallyOften) {
-  RandomHelper::Seed(2);
-  const auto paytable = Paytables::Create("PTJokerPoker");
-  HandDetector::instance().SetPaytable(paytable);
-  HoldSampler sampler(kFourToARoyal, RestOfDeck(*paytable, kFourToARoyal), 1);
-
-  std::map<int, int> timesPaid;
-  for (int round = 0; round < 48; ++round) {
-    for (const int pay : sampler.Sample({true, true, false, true, true})) ++timesPaid[pay];
-  }
-  // Of 48 cards the Queen of Spades pays 250, the joker 100, and eight other Spades 5.
-  EXPECT_NEAR(timesPaid[250], 1000, 130);
-  EXPECT_NEAR(timesPaid[100], 1000, 130);
-  EXPECT_NEAR(timesPaid[5], 8000, 330);
-}
-
 struct Screen final : Component, TrainerListener {
   void TrainerDone(const HoldTotals& totals) override { reports.push_back(totals); }
   std::vector<HoldTotals> reports;
@@ -135,6 +119,7 @@ struct Screen final : Component, TrainerListener {
 
 Routine CheckRoyal(Screen* screen, int bet) {
   const auto paytable = Paytables::Create("PTJacksOrBetter");
+  DrawCensus::Get(paytable);
   return Trainer::checkOdds(RestOfDeck(*paytable, kRoyal), kRoyal, screen, paytable, bet);
 }
 

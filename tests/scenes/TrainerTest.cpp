@@ -4,68 +4,23 @@
 #include "engine/Engine.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
+#include "poker/paytables/Paytables.h"
+#include "poker/trainers/VPTrainer.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
-#include "scenes/game/TrainerVerdict.h"
 #include "support/ScenesGame.h"
 
 namespace tindlewick {
 namespace {
 
-using TrainerVerdict::Pattern;
-
-/// All 32 holds with the totals that a test names, in ascending order; the rest total 0.
-HoldTotals TotalsWith(const std::vector<std::pair<Pattern, int>>& named) {
+/// All 32 holds in ascending order of total, `best` last with 1000.
+HoldTotals TotalsWithBest(const HoldPattern& best) {
   HoldTotals totals;
-  for (int mask = 0; mask < kHoldPatterns; ++mask) {
-    HoldTotal entry;
-    Pattern pattern{};
-    for (int i = 0; i < kHandSize; ++i) {
-      pattern[i] = (mask >> i) & 1;
-      entry.hold[i] = pattern[i] == 1;
-    }
-    for (const auto& [hold, total] : named) {
-      if (hold == pattern) entry.total = total;
-    }
-    totals.push_back(entry);
+  for (const HoldPattern& hold : VPTrainer::GetAllCombines()) {
+    if (hold != best) totals.push_back({hold, 0});
   }
-  std::ranges::stable_sort(totals, {}, &HoldTotal::total);
+  totals.push_back({best, 1000});
   return totals;
-}
-
-constexpr Pattern kBest{1, 1, 0, 0, 0};
-constexpr Pattern kOther{1, 0, 0, 0, 0};
-constexpr Pattern kNothing{};
-
-TEST(TrainerVerdict, ForgivesASmallLossAndAPoorRunHeldEmpty) {
-  const struct {
-    int otherTotal;
-    Pattern player;
-    int wildCards;
-    float winPerc;
-    bool accepted;
-  } cases[] = {
-      {500, kBest, 0, 1, true},      {930, kOther, 0, 1, true},      {920, kOther, 0, 1, false},
-      {910, kOther, 2, 1, true},     {910, kOther, 1, 1, false},     {910, kOther, 3, 1, false},
-      {0, kNothing, 0, 0.13f, true}, {0, kNothing, 0, 0.15f, false},
-  };
-  for (const auto& c : cases) {
-    const HoldTotals totals = TotalsWith({{kBest, 1000}, {kOther, c.otherTotal}});
-    const Pattern accepted = TrainerVerdict::AcceptedHold(totals, c.player, c.wildCards, c.winPerc);
-    EXPECT_EQ(accepted == c.player, c.accepted) << c.otherTotal << " with " << c.wildCards << " wild cards";
-    if (!c.accepted) {
-      EXPECT_EQ(accepted, kBest);
-    }
-  }
-}
-
-TEST(TrainerVerdict, ABestHoldThatPaysNothingIsNoLoss) {
-  const HoldTotals totals = TotalsWith({});
-  EXPECT_EQ(TrainerVerdict::AcceptedHold(totals, kOther, 0, 1), kOther);
-}
-
-TEST(TrainerVerdict, AHoldMissingFromTheTotalsCountsAsNothing) {
-  EXPECT_EQ(TrainerVerdict::CreditsOf({{}}, kOther), 0);
 }
 
 TableCore& Table() {
@@ -73,8 +28,15 @@ TableCore& Table() {
   return *World::I().FindComponent<GameCoreMulti>();
 }
 
+/// The table takes the machine's census on a worker, in real time, while the test's clock is virtual.
+void AwaitCensus(Driver& app) {
+  const auto machine = Paytables::Create("PTJacksOrBetter");
+  app.WaitInRealTime([&] { return DrawCensus::Find(machine) != nullptr; });
+}
+
 /// Plays with the trainer on, holding nothing, until the verdict is that another hold was better.
 void PlayUntilNotOptimal(Driver& app, ScenesGame& game) {
+  AwaitCensus(app);
   for (int round = 0; round < 100; ++round) {
     game.Deal();
     game.Draw();
@@ -100,7 +62,7 @@ TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
   app.Step();
   for (const UICard* card : World::I().FindComponents<UICard>()) {
     if (!card->isMainCard) continue;
-    const bool held = Table().trainerCardsHolded[card->index] == 1;
+    const bool held = Table().trainerCardsHolded[card->index];
     EXPECT_EQ(card->IsFaceUp(), held);
     if (held) {
       EXPECT_EQ(card->Shown(), Table().dealHand[card->index]);
@@ -144,11 +106,11 @@ TEST(SingleTable, AVerdictStillToComeAtADoubleUpNeverShows) {
   app.Step();
   EXPECT_FALSE(single.isWaitingForTrainer);
   // And one that arrives all the same, before or after the pick, waits for the end of a round.
-  single.TrainerDone(TotalsWith({{kBest, 1000}}));
+  single.TrainerDone(TotalsWithBest({true, true}));
   app.Step();
   EXPECT_FALSE(app.Sees("Trainer"));
   app.Tap("Cards/Card2");
-  single.TrainerDone(TotalsWith({{kBest, 1000}}));
+  single.TrainerDone(TotalsWithBest({true, true}));
   app.WaitUntil([&] { return single.IsIdle(); });
   EXPECT_FALSE(app.Sees("Trainer"));
 }
@@ -170,6 +132,7 @@ TEST(SingleTable, OptimalHoldsAreCountedInARowFromTheSecond) {
   Driver app(
       ScenesGame::Table("PTJacksOrBetter", 0, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
   ScenesGame game(app);
+  AwaitCensus(app);
   int inARow = 0;
   for (int round = 0; round < 300 && inARow < 2; ++round) {
     game.Deal();

@@ -9,12 +9,12 @@
 #include "framework/sound/SoundType.h"
 #include "frontend/common/StoredChoices.h"
 #include "frontend/popups/ListChargeUICtrl.h"
-#include "frontend/table/HoldVerdict.h"
 #include "frontend/table/VideoPokerToolUICtrl.h"
 #include "poker/PokerCF.h"
 #include "poker/VPGameEvent.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/rules/HandDetector.h"
+#include "poker/trainers/HoldVerdict.h"
 #include "services/ads/AdsSuperManager.h"
 
 namespace tindlewick {
@@ -48,6 +48,7 @@ void VPGameMainBase::OnCreate() {
   BetCount = StoredChoices::BetCount();
   BetPerHandMulti = StoredChoices::BetPerHand();
   HandDetector::instance().SetPaytable(CurrentPaytable);
+  if (PlayerGOD::r().IsActiveTrainer) DrawCensus::Prepare(CurrentPaytable);
   UIBinding::OnCreate();
 }
 
@@ -275,7 +276,7 @@ void VPGameMainBase::OnTrainerFinish(const TrainerResult& message) {
 }
 
 bool VPGameMainBase::IsBestHold() const {
-  return !trainerResult || IsGoodEnoughHold(*trainerResult, handHoldData, numberOfWildCardsInStarthand);
+  return !trainerResult || HoldVerdict::IsGoodEnoughHold(*trainerResult, handHoldData, numberOfWildCardsInStarthand);
 }
 
 // The hands.

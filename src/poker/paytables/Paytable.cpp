@@ -34,4 +34,11 @@ bool Paytable::IsHighestCreditAmountForBet(const CardCombination& cc, int bet) c
   return std::ranges::none_of(rows, [&](const PaytableRow& row) { return row.PayFor(bet) > pay; });
 }
 
+const PaytableRow* Paytable::FindRow(const PreparedHand& hand) const {
+  for (const PaytableRow& row : rows) {
+    if (row.cc.isCombination(hand)) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace tindlewick

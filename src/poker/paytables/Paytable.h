@@ -5,6 +5,7 @@
 
 #include "poker/cards/Deck.h"
 #include "poker/rules/CardCombination.h"
+#include "poker/rules/PreparedHand.h"
 
 namespace tindlewick {
 
@@ -34,6 +35,12 @@ struct Paytable {
 
   /// True when no row pays more at this bet.
   bool IsHighestCreditAmountForBet(const CardCombination& cc, int bet) const;
+
+  /// What a hand is worth here, and nothing else: the first row that it makes, or null.
+  const PaytableRow* FindRow(const PreparedHand& hand) const;
+
+  /// The pay column of a bet: 1 to 4 for a bet of 1 to 4, and 5 for every other bet.
+  static int PayColumn(int bet) { return bet >= 1 && bet < kMaxBet ? bet : kMaxBet; }
 
   /// The machine's key, as in "PTJacksOrBetter".
   std::string className;

@@ -28,6 +28,8 @@ struct CardCombination {
   /// What the player reads, as in "FULL HOUSE".
   std::string_view combinationName;
   bool (*rule)(const PreparedHand&) = nullptr;
+  /// The rule asks where the cards lie, not only which cards they are.
+  bool readsOrder = false;
 };
 
 }  // namespace tindlewick

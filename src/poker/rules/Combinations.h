@@ -88,7 +88,11 @@ COMBINATION(CCHiRoyalFlush, HI_ROYAL_FLUSH, hand.IsRoyalFlush());
 COMBINATION(CCNaturalRoyalFlush, NATURAL_ROYAL_FLUSH, hand.IsRoyalFlush() && hand.wildCards() == 0);
 COMBINATION(CCRoyalFlushWithJoker, ROYAL_FLUSH_WITH_JOKER, hand.IsRoyalFlush() && hand.wildCards() > 0);
 COMBINATION(CCWildRoyalFlush, WILD_ROYAL_FLUSH, CCRoyalFlushWithJoker.rule(hand));
-COMBINATION(CCSequentialRoyalFlush, SEQUENTIAL_ROYAL_FLUSH, hand.IsSequentialRoyalFlush());
+
+// The one rule that looks at the places of the cards: Ten to Ace from the left.
+inline constexpr CardCombination CCSequentialRoyalFlush{
+    "CCSequentialRoyalFlush", HandNames::SEQUENTIAL_ROYAL_FLUSH,
+    [](const PreparedHand& hand) { return hand.IsSequentialRoyalFlush(); }, true};
 
 // Named, but without a rule. No machine lists them.
 COMBINATION(CCFourDeucesWithAce, FOUR_DEUCES_WITH_ACE, WarnOfNoRule());

@@ -38,7 +38,7 @@ int HandDetector::GetCoinValueForHand(const HandIndexes& hand, int betNumber) {
   const auto lock = Lock();
   const PaytableRow* row = FindRow(hand);
   if (!row) return 0;
-  return row->PayFor(betNumber >= 1 && betNumber <= kMaxBet ? betNumber : kMaxBet);
+  return row->PayFor(Paytable::PayColumn(betNumber));
 }
 
 PreparedHand HandDetector::lastHand() const {
@@ -49,10 +49,7 @@ PreparedHand HandDetector::lastHand() const {
 const PaytableRow* HandDetector::FindRow(const HandIndexes& hand) {
   if (!paytable_) throw std::logic_error("the hand detector has no paytable");
   lastHand_ = PreparedHand(hand);
-  for (const PaytableRow& row : paytable_->rows) {
-    if (row.cc.isCombination(lastHand_)) return &row;
-  }
-  return nullptr;
+  return paytable_->FindRow(lastHand_);
 }
 
 }  // namespace tindlewick

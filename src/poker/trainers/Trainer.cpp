@@ -1,16 +1,10 @@
 #include "poker/trainers/Trainer.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "engine/platform/Log.h"
 #include "poker/rules/HandDetector.h"
 
 namespace tindlewick {
 namespace {
-
-/// The scores dropped at each end, so that one lucky royal flush does not decide the verdict.
-constexpr int kTrimmed = 10;
 
 /// Counts down from holding everything to holding nothing, the last place changing fastest.
 HoldPattern HoldNumber(int number) {
@@ -18,11 +12,6 @@ HoldPattern HoldNumber(int number) {
   HoldPattern hold{};
   for (int place = 0; place < kHandSize; ++place) hold[place] = (bits >> (kHandSize - 1 - place)) & 1;
   return hold;
-}
-
-int TrimmedTotal(HoldSampler::Scores scores) {
-  std::ranges::sort(scores);
-  return std::accumulate(scores.begin() + kTrimmed, scores.end() - kTrimmed, 0);
 }
 
 std::string Describe(const Hand& hand) {
@@ -35,10 +24,15 @@ std::string Describe(const Hand& hand) {
 
 Trainer::Trainer(std::span<const Card> deck, const Hand& hand, Report report, std::shared_ptr<const Paytable> paytable,
                  int betIncrement)
-    : sampler_(hand, deck, betIncrement), report_(std::move(report)), betIncrement_(betIncrement) {
-  Log::Info("Start trainer for: " + paytable->modeName);
+    : paytable_(std::move(paytable)),
+      hand_(hand),
+      deck_(deck.begin(), deck.end()),
+      report_(std::move(report)),
+      betIncrement_(betIncrement) {
+  Log::Info("Start trainer for: " + paytable_->modeName);
   Log::Info("HAND: " + Describe(hand));
-  HandDetector::instance().SetPaytable(std::move(paytable));
+  HandDetector::instance().SetPaytable(paytable_);
+  DrawCensus::Prepare(paytable_);
 }
 
 Routine Trainer::StepEachFrame(Trainer trainer) {
@@ -47,42 +41,39 @@ Routine Trainer::StepEachFrame(Trainer trainer) {
 
 bool Trainer::Step() {
   if (reported_) return false;
-  if (std::ssize(totals_) < kHoldPatterns) {
-    SampleNextHold();
+  if (!odds_) {
+    std::shared_ptr<const DrawCensus> census = DrawCensus::Find(paytable_);
+    if (!census) return true;
+    odds_.emplace(std::move(census), hand_, deck_, betIncrement_);
+  }
+  if (std::ssize(ranked_) < kHoldPatterns) {
+    ValueNextHold();
   } else {
     Finish();
   }
   return true;
 }
 
-void Trainer::SampleNextHold() {
-  const HoldPattern hold = HoldNumber(static_cast<int>(totals_.size()));
-  totals_.push_back({hold, TrimmedTotal(sampler_.Sample(hold))});
+void Trainer::ValueNextHold() {
+  const HoldPattern hold = HoldNumber(static_cast<int>(ranked_.size()));
+  const HoldValue value = odds_->ValueOf(hold);
+  ranked_.push_back({{hold, static_cast<int>(value.TotalOf(kKeptDraws))}, value});
 }
 
 void Trainer::Finish() {
-  // The screen may end this run from inside its report, so the totals are moved out first.
-  HoldTotals totals = std::move(totals_);
+  // The screen may end this run from inside its report, so everything is settled first.
+  std::vector<Ranked> ranked = std::move(ranked_);
   reported_ = true;
-  Quicksort(totals, 0, kHoldPatterns - 1);
+  Quicksort(ranked, 0, kHoldPatterns - 1, &Ranked::value);
 
+  HoldTotals totals;
   std::int64_t sum = 0;
-  for (const HoldTotal& entry : totals) sum += entry.total;
+  for (const Ranked& hold : ranked) {
+    totals.push_back(hold.entry);
+    sum += hold.entry.total;
+  }
   winPerc_ = static_cast<float>(sum) / static_cast<float>(betIncrement_ * kSamplesPerHold * kHoldPatterns);
   report_(totals);
-}
-
-void Trainer::Quicksort(HoldTotals& totals, int left, int right) {
-  const int pivot = totals[(left + right) / 2].total;
-  int i = left;
-  int j = right;
-  while (i <= j) {
-    while (totals[i].total < pivot) ++i;
-    while (totals[j].total > pivot) --j;
-    if (i <= j) std::swap(totals[i++], totals[j--]);
-  }
-  if (left < j) Quicksort(totals, left, j);
-  if (i < right) Quicksort(totals, i, right);
 }
 
 }  // namespace tindlewick

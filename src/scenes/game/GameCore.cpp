@@ -161,7 +161,7 @@ void GameCore::Draw() {
     UICard& card = *uiCards[i];
     card.isHoldable = false;
     if (card.isHolded) {
-      playerCardsHolded[i] = 1;
+      playerCardsHolded[i] = true;
     } else {
       disposeStack.push_back(hand[i]);
       hand[i] = kNoCard;
@@ -372,7 +372,7 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
 void GameCore::ShowTrainerCards() {
   // A verdict that comes late lies over a double-up: until the pick the table's cards are the double-up's.
   if (doublePending_) return;
-  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(trainerCardsHolded[i] == 1 ? dealHand[i] : kNoCard);
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(trainerCardsHolded[i] ? dealHand[i] : kNoCard);
 }
 
 void GameCore::HideTrainerCards() {

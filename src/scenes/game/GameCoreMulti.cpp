@@ -221,13 +221,13 @@ void GameCoreMulti::Draw() {
   int held = 0;
   for (int j = 0; j < kHandSize; ++j) {
     UICard& card = *uiCards[j];
-    playerCardsHolded[j] = card.isHolded ? 1 : 0;
-    held += playerCardsHolded[j];
+    playerCardsHolded[j] = card.isHolded;
+    held += card.isHolded ? 1 : 0;
     card.isHoldable = false;
   }
   for (int d = 0; d < handQuantity; ++d) {
     for (int j = 0; j < kHandSize; ++j) {
-      if (playerCardsHolded[j] == 1) continue;
+      if (playerCardsHolded[j]) continue;
       wastePiles[d].push_back(hands[d][j]);
       hands[d][j] = SceneDeck::Draw(decks[d]);
     }
@@ -321,7 +321,7 @@ void GameCoreMulti::ShowTrainerFeedback() {
 void GameCoreMulti::ShowTrainerCards() {
   if (uiMessage) uiMessage->TempHide();
   for (int i = 0; i < kHandSize; ++i) {
-    uiCards[i]->FlipInstant(trainerCardsHolded[i] == 1 ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing});
+    uiCards[i]->FlipInstant(trainerCardsHolded[i] ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing});
   }
 }
 

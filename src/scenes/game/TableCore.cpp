@@ -9,11 +9,11 @@
 #include "engine/scene/Time.h"
 #include "framework/sound/OldSoundManager.h"
 #include "helpers/MathHelper.h"
+#include "poker/trainers/HoldVerdict.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoredCount.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/TableOffers.h"
-#include "scenes/game/TrainerVerdict.h"
 #include "scenes/menus/ModeSelection.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -55,6 +55,7 @@ void TableCore::SetUp() {
   }
   if (winText) winText->text.clear();
   if (modeNameText) modeNameText->text = Machine()->modeName;
+  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) DrawCensus::Prepare(Machine());
   if (uiMessage) {
     uiMessage->Init(Machine()->modeName);
     uiMessage->Hide();
@@ -396,19 +397,19 @@ void TableCore::TrainerDone(const HoldTotals& totals) {
 }
 
 int TableCore::GetPlayerCreditsFromTrainer() const {
-  return TrainerVerdict::CreditsOf(combinationDictionary, playerCardsHolded);
+  return HoldVerdict::CreditsOf(combinationDictionary, playerCardsHolded);
 }
 
 bool TableCore::AcceptsPlayerHold() {
-  trainerCardsHolded = TrainerVerdict::AcceptedHold(combinationDictionary, playerCardsHolded,
-                                                    numberOfWildCardsInStarthand, Trainer::winPerc());
+  trainerCardsHolded = HoldVerdict::AcceptedHold(combinationDictionary, playerCardsHolded, numberOfWildCardsInStarthand,
+                                                 Trainer::winPerc());
   return trainerCardsHolded == playerCardsHolded;
 }
 
 Hand TableCore::OptimalHand() const {
   Hand optimal;
   for (int i = 0; i < kHandSize; ++i) {
-    optimal[i] = trainerCardsHolded[i] == 1 ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing};
+    optimal[i] = trainerCardsHolded[i] ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing};
   }
   return optimal;
 }

@@ -111,8 +111,8 @@ class TableCore : public Component, public TrainerListener {
   bool isWaitingForTrainer = false;
   RoutineId startTrainer = RoutineId::None;
   HoldTotals combinationDictionary;
-  std::array<int, kHandSize> playerCardsHolded{};
-  std::array<int, kHandSize> trainerCardsHolded{};
+  HoldPattern playerCardsHolded{};
+  HoldPattern trainerCardsHolded{};
   bool bonusPopupShown = false;
   bool androidBackButtonReleased = true;
 

@@ -1,0 +1,206 @@
+#include "poker/trainers/DrawCensus.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <ranges>
+#include <stdexcept>
+#include <utility>
+
+#include "helpers/ThreadHelper.h"
+
+namespace tindlewick {
+namespace {
+
+/// Each census takes up to 1.6 MB; a player moves between a few machines.
+constexpr std::size_t kMachinesKept = 4;
+
+constexpr int Pairs(int n) { return n * (n - 1) / 2; }
+constexpr int Triples(int n) { return n * (n - 1) * (n - 2) / 6; }
+
+bool SameRows(const PaytableRow& a, const PaytableRow& b) {
+  return a.cc == b.cc && a.payColumn1 == b.payColumn1 && a.payColumn2 == b.payColumn2 && a.payColumn3 == b.payColumn3 &&
+         a.payColumn4 == b.payColumn4 && a.payColumn5 == b.payColumn5;
+}
+
+bool SameMachine(const Paytable& a, const Paytable& b) {
+  return &a == &b ||
+         (a.className == b.className && a.deck.cards == b.deck.cards && std::ranges::equal(a.rows, b.rows, SameRows));
+}
+
+/// One machine's census, taken once by whoever needs it first.
+struct Entry {
+  std::shared_ptr<const Paytable> paytable;
+  std::once_flag taken;
+  std::shared_ptr<const DrawCensus> census;
+  std::atomic<bool> ready = false;
+  /// A table has asked for it to be taken ahead.
+  bool wanted = false;
+};
+
+struct Cache {
+  std::mutex mutex;
+  /// The machine used last first.
+  std::deque<std::shared_ptr<Entry>> entries;
+  /// One worker takes the censuses that tables ask for ahead, the newest first, so that a player who looks into
+  /// many machines in a row keeps one core busy at most.
+  bool taking = false;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+/// Null for a machine that has none, unless `add`.
+std::shared_ptr<Entry> EntryFor(const std::shared_ptr<const Paytable>& paytable, bool add) {
+  if (!paytable) throw std::invalid_argument("a census needs a paytable");
+  Cache& cache = TheCache();
+  const std::scoped_lock lock(cache.mutex);
+  const auto found = std::ranges::find_if(
+      cache.entries, [&](const std::shared_ptr<Entry>& entry) { return SameMachine(*entry->paytable, *paytable); });
+  std::shared_ptr<Entry> entry;
+  if (found != cache.entries.end()) {
+    entry = *found;
+    cache.entries.erase(found);
+  } else if (add) {
+    entry = std::make_shared<Entry>();
+    entry->paytable = paytable;
+  } else {
+    return nullptr;
+  }
+  cache.entries.push_front(entry);
+  if (cache.entries.size() > kMachinesKept) cache.entries.pop_back();
+  return entry;
+}
+
+std::shared_ptr<const DrawCensus> Take(Entry& entry) {
+  std::call_once(entry.taken, [&entry] {
+    entry.census = std::make_shared<const DrawCensus>(entry.paytable);
+    entry.ready.store(true, std::memory_order_release);
+  });
+  return entry.census;
+}
+
+/// Null when nothing is wanted any more, and then the worker stops.
+std::shared_ptr<Entry> NextWanted() {
+  Cache& cache = TheCache();
+  const std::scoped_lock lock(cache.mutex);
+  for (const std::shared_ptr<Entry>& entry : cache.entries) {
+    if (entry->wanted && !entry->ready.load(std::memory_order_acquire)) {
+      entry->wanted = false;
+      return entry;
+    }
+  }
+  cache.taking = false;
+  return nullptr;
+}
+
+void TakeWhatIsWanted() {
+  while (const std::shared_ptr<Entry> entry = NextWanted()) {
+    // A census that cannot be taken fails again for whoever needs it, through `Get`.
+    try {
+      Take(*entry);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+}  // namespace
+
+DrawCensus::DrawCensus(std::shared_ptr<const Paytable> paytable)
+    : paytable_(std::move(paytable)),
+      cards_(paytable_->deck.cards),
+      rows_(static_cast<int>(paytable_->rows.size()) + 1) {
+  const int n = static_cast<int>(cards_.size());
+  if (n < kHandSize) throw std::invalid_argument("a deck of fewer than five cards deals no hand");
+  std::ranges::stable_sort(cards_, {}, &Card::ToIndex);
+  for (const Card& card : cards_) indexes_.push_back(card.ToIndex());
+  counts_.resize(static_cast<std::size_t>(1 + n + Pairs(n) + Triples(n)) * rows_);
+
+  Hand cards{};
+  auto& [a, b, c, d, e] = cards;
+  for (a = 0; a < n; ++a)
+    for (b = a + 1; b < n; ++b)
+      for (c = b + 1; c < n; ++c)
+        for (d = c + 1; d < n; ++d)
+          for (e = d + 1; e < n; ++e) Count(cards);
+}
+
+void DrawCensus::Count(const Hand& cards) {
+  const int row = RowOf(cards);
+  const PaytableRow* found = row == NoRow() ? nullptr : &paytable_->rows[row];
+  if (found && found->cc.readsOrder) {
+    HandIndexes backwards{};
+    std::ranges::transform(cards | std::views::reverse, backwards.begin(), [&](CardId id) { return IndexOf(id); });
+    const PaytableRow* other = paytable_->FindRow(PreparedHand(backwards));
+    orderedHands_.push_back({cards, row, other ? static_cast<int>(other - paytable_->rows.data()) : NoRow()});
+  }
+
+  const auto add = [&](std::initializer_list<CardId> set) {
+    ++counts_[static_cast<std::size_t>(SetNumber(std::span(set.begin(), set.size()))) * rows_ + row];
+  };
+  const auto [a, b, c, d, e] = cards;
+  add({});
+  for (const CardId card : cards) add({card});
+  add({a, b}), add({a, c}), add({a, d}), add({a, e}), add({b, c});
+  add({b, d}), add({b, e}), add({c, d}), add({c, e}), add({d, e});
+  add({a, b, c}), add({a, b, d}), add({a, b, e}), add({a, c, d}), add({a, c, e});
+  add({a, d, e}), add({b, c, d}), add({b, c, e}), add({b, d, e}), add({c, d, e});
+}
+
+int DrawCensus::SetNumber(std::span<const CardId> set) const {
+  const int n = Cards();
+  switch (set.size()) {
+    case 0: return 0;
+    case 1: return 1 + set[0];
+    case 2: return 1 + n + Pairs(set[1]) + set[0];
+    case 3: return 1 + n + Pairs(n) + Triples(set[2]) + Pairs(set[1]) + set[0];
+    default: throw std::invalid_argument("the census counts sets of at most three cards");
+  }
+}
+
+std::span<const std::uint32_t> DrawCensus::CountsOf(std::span<const CardId> set) const {
+  return std::span(counts_).subspan(static_cast<std::size_t>(SetNumber(set)) * rows_, rows_);
+}
+
+int DrawCensus::RowOf(const Hand& cards) const {
+  HandIndexes hand{};
+  std::ranges::transform(cards, hand.begin(), [&](CardId id) { return IndexOf(id); });
+  const PaytableRow* row = paytable_->FindRow(PreparedHand(hand));
+  return row ? static_cast<int>(row - paytable_->rows.data()) : NoRow();
+}
+
+int DrawCensus::PayOf(int row, int bet) const {
+  return row == NoRow() ? 0 : paytable_->rows[row].PayFor(Paytable::PayColumn(bet));
+}
+
+DrawCensus::CardId DrawCensus::IdOf(const Card& card) const {
+  const auto found = std::ranges::find(cards_, card);
+  return found == cards_.end() ? kNoCard : static_cast<CardId>(found - cards_.begin());
+}
+
+void DrawCensus::Prepare(const std::shared_ptr<const Paytable>& paytable) {
+  const std::shared_ptr<Entry> entry = EntryFor(paytable, true);
+  Cache& cache = TheCache();
+  {
+    const std::scoped_lock lock(cache.mutex);
+    if (entry->ready.load(std::memory_order_acquire)) return;
+    entry->wanted = true;
+    if (std::exchange(cache.taking, true)) return;
+  }
+  ThreadHelper::Spawn(TakeWhatIsWanted);
+}
+
+std::shared_ptr<const DrawCensus> DrawCensus::Find(const std::shared_ptr<const Paytable>& paytable) {
+  const std::shared_ptr<Entry> entry = EntryFor(paytable, false);
+  if (!entry || !entry->ready.load(std::memory_order_acquire)) return nullptr;
+  return entry->census;
+}
+
+std::shared_ptr<const DrawCensus> DrawCensus::Get(const std::shared_ptr<const Paytable>& paytable) {
+  return Take(*EntryFor(paytable, true));
+}
+
+}  // namespace tindlewick
