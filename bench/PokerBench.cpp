@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <numeric>
+#include <random>
 
 #include "helpers/ThreadHelper.h"
 #include "poker/cards/HandNotation.h"
@@ -33,30 +34,71 @@ void TakeCensus(benchmark::State& state, std::string_view machine) {
   return true;
 }();
 
-/// From the deal to the result, the start of the worker included.
-void RunHoldTrainer(benchmark::State& state) {
-  const auto paytable = Paytables::Create(Paytables::kDefault);
+/// What the trainers prepare for one machine, on a worker: time, and the memory it keeps.
+void TakeDrawCensus(benchmark::State& state, std::string_view machine) {
+  const auto paytable = Paytables::Create(machine);
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = DrawCensus(paytable).Bytes();
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+/// From the deal to the answer on the bus, the start of the worker included, once the census is taken.
+void RunHoldTrainer(benchmark::State& state, std::string_view machine) {
+  const auto paytable = Paytables::Create(machine);
   HandDetector::instance().SetPaytable(paytable);
-  const std::vector<Card> rest = RestOfDeck(*paytable, kDealt);
+  DrawCensus::Get(paytable);
+  std::mt19937 random(7);
+  std::vector<Hand> deals;
+  for (int deal = 0; deal < 16; ++deal) {
+    std::vector<Card> cards = paytable->deck.cards;
+    std::ranges::shuffle(cards, random);
+    deals.push_back({cards[0], cards[1], cards[2], cards[3], cards[4]});
+  }
+  std::size_t deal = 0;
   for (auto _ : state) {
-    VPTrainer::StartTrain(kDealt, rest, kMaxBet);
+    const Hand& hand = deals[deal++ % deals.size()];
+    VPTrainer::StartTrain(hand, RestOfDeck(*paytable, hand), kMaxBet);
     ThreadHelper::JoinAll();
   }
 }
-BENCHMARK(RunHoldTrainer)->Name("Trainer/Run")->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool kTrainersRegistered = [] {
+  for (const std::string_view machine : Paytables::ClassNames()) {
+    const std::string name(machine);
+    benchmark::RegisterBenchmark(("Trainer/Census/" + name).c_str(), TakeDrawCensus, machine)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Trainer/Run/" + name).c_str(), RunHoldTrainer, machine)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 struct IdleScreen final : TrainerListener {
   void TrainerDone(const HoldTotals&) override {}
 };
 
-/// The mean over whole runs, since a step costs more the more cards its hold draws.
+/// The scene tables' trainer: its first step, which works out the deal's odds, and then the mean of the others.
+void FirstTrainerStep(benchmark::State& state) {
+  const auto paytable = Paytables::Create(Paytables::kDefault);
+  DrawCensus::Get(paytable);
+  IdleScreen screen;
+  const std::vector<Card> rest = RestOfDeck(*paytable, kDealt);
+  for (auto _ : state) {
+    Trainer trainer(rest, kDealt, &screen, paytable, kMaxBet);
+    trainer.Step();
+  }
+}
+BENCHMARK(FirstTrainerStep)->Name("Trainer/FirstStep")->Unit(benchmark::kMillisecond);
+
 void StepTrainer(benchmark::State& state) {
   const auto paytable = Paytables::Create(Paytables::kDefault);
+  DrawCensus::Get(paytable);
   IdleScreen screen;
-  const Trainer fresh(RestOfDeck(*paytable, kDealt), kDealt, &screen, paytable, kMaxBet);
+  Trainer fresh(RestOfDeck(*paytable, kDealt), kDealt, &screen, paytable, kMaxBet);
+  fresh.Step();
   while (state.KeepRunningBatch(kHoldPatterns)) {
     Trainer trainer = fresh;
-    for (int step = 0; step < kHoldPatterns; ++step) trainer.Step();
+    for (int step = 1; step <= kHoldPatterns; ++step) trainer.Step();
   }
 }
 BENCHMARK(StepTrainer)->Name("Trainer/Step")->Unit(benchmark::kMillisecond);

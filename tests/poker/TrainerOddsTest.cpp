@@ -45,6 +45,8 @@ std::size_t RowOf(const Paytable& paytable, const Hand& hand) {
 }
 
 class PlainCount {
+  static constexpr std::array kOrders{1, 1, 2, 6, 24, 120};
+
  public:
   PlainCount(const Paytable& paytable, const Hand& hand, const std::vector<Card>& deck)
       : paytable_(paytable), hand_(hand), deck_(deck) {
@@ -75,15 +77,14 @@ class PlainCount {
   // Only a royal flush can depend on where its cards lie, so on a paytable with such a rule a draw of one suit is
   // tried in every order; any other draw scores the same in all of them.
   void Score() {
-    std::vector<Card> order = drawn_;
-    int orders = 1;
-    for (int n = 2; n <= std::ssize(order); ++n) orders *= n;
-    const bool oneSuit = std::ranges::all_of(order, [&](const Card& card) { return card.suit == order[0].suit; });
+    const int orders = kOrders[drawn_.size()];
+    const bool oneSuit = std::ranges::all_of(drawn_, [&](const Card& card) { return card.suit == drawn_[0].suit; });
     if (!hasOrderRule_ || !oneSuit) {
-      value_.weights[RowOf(paytable_, Place(order))] += orders;
+      value_.weights[RowOf(paytable_, Place(drawn_))] += orders;
       value_.draws += orders;
       return;
     }
+    std::vector<Card> order = drawn_;
     std::ranges::sort(order, {}, &Card::ToNumber);
     do {
       ++value_.weights[RowOf(paytable_, Place(order))];

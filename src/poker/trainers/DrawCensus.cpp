@@ -13,11 +13,10 @@
 namespace tindlewick {
 namespace {
 
-/// Each census takes up to 1.6 MB; a player moves between a few machines.
+/// Each census takes about 0.1 MB; a player moves between a few machines.
 constexpr std::size_t kMachinesKept = 4;
 
 constexpr int Pairs(int n) { return n * (n - 1) / 2; }
-constexpr int Triples(int n) { return n * (n - 1) * (n - 2) / 6; }
 
 bool SameRows(const PaytableRow& a, const PaytableRow& b) {
   return a.cc == b.cc && a.payColumn1 == b.payColumn1 && a.payColumn2 == b.payColumn2 && a.payColumn3 == b.payColumn3 &&
@@ -117,15 +116,13 @@ DrawCensus::DrawCensus(std::shared_ptr<const Paytable> paytable)
   if (n < kHandSize) throw std::invalid_argument("a deck of fewer than five cards deals no hand");
   std::ranges::stable_sort(cards_, {}, &Card::ToIndex);
   for (const Card& card : cards_) indexes_.push_back(card.ToIndex());
-  counts_.resize(static_cast<std::size_t>(1 + n + Pairs(n) + Triples(n)) * rows_);
+  counts_.resize(static_cast<std::size_t>(1 + n + Pairs(n)) * rows_);
 
-  Hand cards{};
-  auto& [a, b, c, d, e] = cards;
-  for (a = 0; a < n; ++a)
-    for (b = a + 1; b < n; ++b)
-      for (c = b + 1; c < n; ++c)
-        for (d = c + 1; d < n; ++d)
-          for (e = d + 1; e < n; ++e) Count(cards);
+  for (CardId a = 0; a < n; ++a)
+    for (CardId b = a + 1; b < n; ++b)
+      for (CardId c = b + 1; c < n; ++c)
+        for (CardId d = c + 1; d < n; ++d)
+          for (CardId e = d + 1; e < n; ++e) Count({a, b, c, d, e});
 }
 
 void DrawCensus::Count(const Hand& cards) {
@@ -146,8 +143,6 @@ void DrawCensus::Count(const Hand& cards) {
   for (const CardId card : cards) add({card});
   add({a, b}), add({a, c}), add({a, d}), add({a, e}), add({b, c});
   add({b, d}), add({b, e}), add({c, d}), add({c, e}), add({d, e});
-  add({a, b, c}), add({a, b, d}), add({a, b, e}), add({a, c, d}), add({a, c, e});
-  add({a, d, e}), add({b, c, d}), add({b, c, e}), add({b, d, e}), add({c, d, e});
 }
 
 int DrawCensus::SetNumber(std::span<const CardId> set) const {
@@ -156,8 +151,7 @@ int DrawCensus::SetNumber(std::span<const CardId> set) const {
     case 0: return 0;
     case 1: return 1 + set[0];
     case 2: return 1 + n + Pairs(set[1]) + set[0];
-    case 3: return 1 + n + Pairs(n) + Triples(set[2]) + Pairs(set[1]) + set[0];
-    default: throw std::invalid_argument("the census counts sets of at most three cards");
+    default: throw std::invalid_argument("the census counts sets of at most two cards");
   }
 }
 

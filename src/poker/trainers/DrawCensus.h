@@ -10,9 +10,9 @@
 
 namespace tindlewick {
 
-/// How one machine's five-card hands fall into its paytable rows, counted for every set of up to three of its cards
+/// How one machine's five-card hands fall into its paytable rows, counted for every set of up to two of its cards
 /// over the hands that contain that set. From these counts `HoldOdds` finds the exact odds of all 32 holds of a deal
-/// in a few hundred steps, where counting the draws themselves would classify 2.6 million hands.
+/// with some twelve thousand hands classified, where counting the draws themselves would classify 2.6 million.
 ///
 /// Taking the census classifies every hand once, a few hundred milliseconds, so it is done on a worker when a table
 /// opens, and kept for the last few machines. A census never changes, so any thread may read it.
@@ -23,7 +23,7 @@ class DrawCensus {
   using CardId = int;
   using Hand = std::array<CardId, kHandSize>;
   static constexpr CardId kNoCard = -1;
-  static constexpr int kLargestCountedSet = 3;
+  static constexpr int kLargestCountedSet = 2;
 
   /// A hand whose row depends on where its cards lie (see `CardCombination::readsOrder`): `row` when they lie in
   /// ascending order from the left, as the census counts it, and `otherRow` in every other order.

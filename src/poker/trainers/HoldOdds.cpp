@@ -78,7 +78,6 @@ HoldValue HoldOdds::ValueOf(const HoldPattern& hold) const {
 
 void HoldOdds::CountFromCensus() {
   const DrawCensus& census = *census_;
-  const int cards = census.Cards();
   for (int mask = 0; mask < kHoldPatterns; ++mask) {
     std::vector<DrawCensus::CardId> set;
     for (int place = 0; place < kHandSize; ++place) {
@@ -89,15 +88,8 @@ void HoldOdds::CountFromCensus() {
     counts.assign(census.Rows(), 0);
     if (std::ssize(set) <= DrawCensus::kLargestCountedSet) {
       std::ranges::copy(census.CountsOf(set), counts.begin());
-    } else if (std::ssize(set) == kHandSize) {
-      ++counts[census.RowOf({set[0], set[1], set[2], set[3], set[4]})];
     } else {
-      for (DrawCensus::CardId card = 0; card < cards; ++card) {
-        if (std::ranges::binary_search(set, card)) continue;
-        DrawCensus::Hand hand{set[0], set[1], set[2], set[3], card};
-        std::ranges::sort(hand);
-        ++counts[census.RowOf(hand)];
-      }
+      CountHandsHolding(set, 0, counts);
     }
   }
   for (int place = 0; place < kHandSize; ++place) {
@@ -106,6 +98,24 @@ void HoldOdds::CountFromCensus() {
       const RowCounts& more = exactly_[mask | 1 << place];
       for (int row = 0; row < census.Rows(); ++row) exactly_[mask][row] -= more[row];
     }
+  }
+}
+
+void HoldOdds::CountHandsHolding(std::vector<DrawCensus::CardId>& set, DrawCensus::CardId from,
+                                 RowCounts& counts) const {
+  const DrawCensus& census = *census_;
+  if (std::ssize(set) == kHandSize) {
+    DrawCensus::Hand hand{};
+    std::ranges::copy(set, hand.begin());
+    std::ranges::sort(hand);
+    ++counts[census.RowOf(hand)];
+    return;
+  }
+  for (DrawCensus::CardId card = from; card < census.Cards(); ++card) {
+    if (Contains(set, card)) continue;
+    set.push_back(card);
+    CountHandsHolding(set, card + 1, counts);
+    set.pop_back();
   }
 }
 

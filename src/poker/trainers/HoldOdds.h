@@ -24,7 +24,7 @@ struct HoldValue {
   std::int64_t TotalOf(int count) const;
 
   friend std::strong_ordering operator<=>(const HoldValue& a, const HoldValue& b);
-  friend bool operator==(const HoldValue& a, const HoldValue& b) { return (a <=> b) == 0; }
+  friend bool operator==(const HoldValue& a, const HoldValue& b) { return std::is_eq(a <=> b); }
 };
 
 /// The exact value of every hold of one dealt hand: the mean pay over every draw that the cards still in the deck
@@ -32,8 +32,8 @@ struct HoldValue {
 class HoldOdds {
  public:
   /// `deck` is what can still be drawn. When it is the rest of the census's deck, as a table deals, the odds come
-  /// from the census in about a hundred microseconds; for any other deck every draw is counted, which takes a few
-  /// hundred milliseconds for a full one.
+  /// from the census in about a millisecond; for any other deck every draw is counted, which takes a few hundred
+  /// milliseconds for a full one.
   HoldOdds(std::shared_ptr<const DrawCensus> census, const Hand& hand, std::span<const Card> deck, int bet);
 
   /// Throws std::length_error when the deck has fewer cards than the hold draws.
@@ -44,6 +44,8 @@ class HoldOdds {
 
   bool IsRestOfDeck(const Hand& hand, std::span<const Card> deck);
   void CountFromCensus();
+  /// Adds the row of every hand that holds `set` and further cards from `from` on.
+  void CountHandsHolding(std::vector<DrawCensus::CardId>& set, DrawCensus::CardId from, RowCounts& counts) const;
   HoldValue FromCensus(int mask) const;
   HoldValue ByCountingEveryDraw(int mask) const;
   /// The pay of one draw, summed over the orders in which its cards can land in the `drawn` open places.
