@@ -32,7 +32,8 @@ void PlayUntilNotOptimal(Driver& app, ScenesGame& game) {
   for (int round = 0; round < 100 && !app.Sees("Trainer/NotOptimal"); ++round) {
     game.Deal();
     game.Draw();
-    app.WaitUntil([] { return !World::I().FindComponent<TableCore>()->isWaitingForTrainer; });
+    // The first run waits for the machine's census, which a worker takes in real time.
+    app.WaitInRealTime([] { return !World::I().FindComponent<TableCore>()->isWaitingForTrainer; });
     app.Step();
   }
   app.Wait(0.5);
