@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <ranges>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "helpers/ThreadHelper.h"
@@ -42,8 +44,8 @@ struct Cache {
   std::mutex mutex;
   /// The machine used last first.
   std::deque<std::shared_ptr<Entry>> entries;
-  /// One worker takes the censuses that tables ask for ahead, the newest first, so that a player who looks into
-  /// many machines in a row keeps one core busy at most.
+  /// The censuses that tables ask for ahead are taken one at a time, the newest first, so that a player who looks
+  /// into many machines in a row does not start a census for each.
   bool taking = false;
 };
 
@@ -118,25 +120,43 @@ DrawCensus::DrawCensus(std::shared_ptr<const Paytable> paytable)
   for (const Card& card : cards_) indexes_.push_back(card.ToIndex());
   counts_.resize(static_cast<std::size_t>(1 + n + Pairs(n)) * rows_);
 
-  for (CardId a = 0; a < n; ++a)
+  // Each worker takes the hands whose first card is one of every `kWorkers`, and counts them apart.
+  std::array<Tally, kWorkers> tallies;
+  {
+    std::array<std::jthread, kWorkers - 1> helpers;
+    for (int worker = 1; worker < kWorkers; ++worker) {
+      helpers[worker - 1] = std::jthread([this, &tallies, worker] { CountFrom(worker, tallies[worker]); });
+    }
+    CountFrom(0, tallies[0]);
+  }
+  for (const Tally& tally : tallies) {
+    std::ranges::transform(counts_, tally.counts, counts_.begin(), std::plus());
+    orderedHands_.insert(orderedHands_.end(), tally.orderedHands.begin(), tally.orderedHands.end());
+  }
+}
+
+void DrawCensus::CountFrom(int first, Tally& tally) const {
+  const int n = Cards();
+  tally.counts.assign(counts_.size(), 0);
+  for (CardId a = first; a < n; a += kWorkers)
     for (CardId b = a + 1; b < n; ++b)
       for (CardId c = b + 1; c < n; ++c)
         for (CardId d = c + 1; d < n; ++d)
-          for (CardId e = d + 1; e < n; ++e) Count({a, b, c, d, e});
+          for (CardId e = d + 1; e < n; ++e) Count({a, b, c, d, e}, tally);
 }
 
-void DrawCensus::Count(const Hand& cards) {
+void DrawCensus::Count(const Hand& cards, Tally& tally) const {
   const int row = RowOf(cards);
   const PaytableRow* found = row == NoRow() ? nullptr : &paytable_->rows[row];
   if (found && found->cc.readsOrder) {
     HandIndexes backwards{};
     std::ranges::transform(cards | std::views::reverse, backwards.begin(), [&](CardId id) { return IndexOf(id); });
     const PaytableRow* other = paytable_->FindRow(PreparedHand(backwards));
-    orderedHands_.push_back({cards, row, other ? static_cast<int>(other - paytable_->rows.data()) : NoRow()});
+    tally.orderedHands.push_back({cards, row, other ? static_cast<int>(other - paytable_->rows.data()) : NoRow()});
   }
 
   const auto add = [&](std::initializer_list<CardId> set) {
-    ++counts_[static_cast<std::size_t>(SetNumber(std::span(set.begin(), set.size()))) * rows_ + row];
+    ++tally.counts[static_cast<std::size_t>(SetNumber(std::span(set.begin(), set.size()))) * rows_ + row];
   };
   const auto [a, b, c, d, e] = cards;
   add({});

@@ -14,8 +14,8 @@ namespace tindlewick {
 /// over the hands that contain that set. From these counts `HoldOdds` finds the exact odds of all 32 holds of a deal
 /// with some twelve thousand hands classified, where counting the draws themselves would classify 2.6 million.
 ///
-/// Taking the census classifies every hand once, a few hundred milliseconds, so it is done on a worker when a table
-/// opens, and kept for the last few machines. A census never changes, so any thread may read it.
+/// Taking the census classifies every hand once, about a third of a second of work, so it is done by workers when a
+/// table opens, and kept for the last few machines. A census never changes, so any thread may read it.
 class DrawCensus {
  public:
   /// A card of the machine's deck: its place in the deck sorted by card index, so that ascending ids are ascending
@@ -66,8 +66,18 @@ class DrawCensus {
   std::size_t Bytes() const { return counts_.size() * sizeof(std::uint32_t); }
 
  private:
+  /// Taking a census keeps this many cores busy for a moment, so that a table that has just opened soon has it.
+  static constexpr int kWorkers = 4;
+
+  /// What one worker has counted.
+  struct Tally {
+    std::vector<std::uint32_t> counts;
+    std::vector<OrderedHand> orderedHands;
+  };
+
   int SetNumber(std::span<const CardId> set) const;
-  void Count(const Hand& cards);
+  void CountFrom(int first, Tally& tally) const;
+  void Count(const Hand& cards, Tally& tally) const;
 
   std::shared_ptr<const Paytable> paytable_;
   std::vector<Card> cards_;
