@@ -175,7 +175,7 @@ void VPGameMainBase::TrikerDeckPoker(const PokerViews& hand) {
       candidate[i] = *next;
     }
     if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) return;
-    tableDecks.ShuffleDeck();
+    tableDecks.ShuffleUnseen();
   }
 }
 
