@@ -279,6 +279,18 @@ TEST(Table, ADoubleUpDoublesLosesOrReturnsTheWinOnce) {
   }
 }
 
+TEST(Table, ADoubleUpIsPaidAndEndsEvenWithoutItsControlPanel) {
+  AtTable at(2, 0);
+  const int position = at.StartDoubleWith(1);
+  const std::int64_t stake = Table().TotalWinCount, before = Coins();
+  at.game.TapCard(position);
+  at.app.Find("VideoPokerToolUI")->DestroyNow();
+  at.app.Wait(1.3);
+  EXPECT_EQ(Coins(), before + stake);
+  EXPECT_EQ(Table().TotalWinCount, 2 * stake);
+  EXPECT_TRUE(Table().IsIdle());
+}
+
 TEST(Table, QuittingDuringARevealSettlesItOnce) {
   const TempFolder folder;
   const auto expectAfterRestart = [&](std::int64_t coins) {
