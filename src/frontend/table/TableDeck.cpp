@@ -12,7 +12,8 @@ void TableDeck::ShuffleDeck() {
 }
 
 void TableDeck::ShuffleUnseen() {
-  std::vector<Card> top(cards_.begin(), cards_.begin() + static_cast<std::ptrdiff_t>(unseen_));
+  const auto count = static_cast<std::ptrdiff_t>(std::min(unseen_, cards_.size()));
+  std::vector<Card> top(cards_.begin(), cards_.begin() + count);
   RandomHelper::Confuse(top);
   std::ranges::copy(top, cards_.begin());
 }
