@@ -188,6 +188,29 @@ TEST(LevelMap, AnEarnedVideoPaysOnceHoweverSoonThePlayerQuits) {
   }
 }
 
+TEST(LevelMap, TheEarnButtonComesBackAfterEveryVideoAndOneVideoPaysOnce) {
+  InLobby in(PanelGame::Regular([] { ScriptedAds::PlugIn(); }));
+  ScriptedAds& ads = ScriptedAds::I();
+  const auto watch = [&](ScriptedAds::Supply supply, const std::function<void()>& ending) {
+    ads.supply = supply;
+    in.app.Tap("AdEarnBtn");
+    EXPECT_FALSE(in.app.CanTap("AdEarnBtn"));
+    ending();
+    in.app.Wait(1);
+    EXPECT_TRUE(in.app.CanTap("AdEarnBtn"));
+  };
+  watch(ScriptedAds::Supply::Loaded, [&] { ads.Close(); });
+  watch(ScriptedAds::Supply::Failing, [] {});
+  EXPECT_EQ(Coins(), 2000);
+  watch(ScriptedAds::Supply::Loaded, [&] {
+    ads.Reward();
+    ads.Reward();
+    ads.Close();
+  });
+  EXPECT_EQ(Coins(), 2050);
+  EXPECT_EQ(ads.videosShown, 2);
+}
+
 TEST(FirstStart, LeadsByTapsFromTheTermsToFreePlayAndNeverAgain) {
   const TempFolder folder;
   InOwnProcess([&] {

@@ -92,10 +92,16 @@ TEST_F(Screens, TheNewestTopBarCountsUpAndShowsTheChosenPicture) {
     });
   }
   PDM::ChangeCoin(1500);
-  app.Wait(0.7);
+  app.WaitFor("FlyIconText");
   EXPECT_EQ(app.TextOf("New/Coins"), "3,500");
   EXPECT_EQ(app.TextOf("Old/Coins"), "2,000");
   EXPECT_EQ(app.TextOf("FlyIconText"), "+1,500");
+  // It rises from the counter by 50 units, which are pixels at this size.
+  const Node* const rise = app.Find("FlyIconText");
+  app.Wait(1.4);
+  const Vec2 risen = rise->WorldPosition() - app.Find("New/Coins/Count")->WorldPosition();
+  EXPECT_NEAR(risen.x, 0, 0.5);
+  EXPECT_NEAR(risen.y, 50, 0.5);
   app.Tap("New/HomeButton");
   EXPECT_THAT(notes, ElementsAre("home"));
 

@@ -149,6 +149,23 @@ TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
   EXPECT_EQ(SceneCoins(), perCredit + uncounted - 5 * perCredit);
 }
 
+TEST(SingleTable, EveryBetControlClicksAndClosesTheCreditsPopup) {
+  Driver app(ScenesGame::Table());
+  for (const char* control : {"Buttons/Bet1", "Paytable/Columns/2", "Paytable/Columns/4"}) {
+    app.sounds.clear();
+    app.Tap(control);
+    EXPECT_THAT(app.sounds, testing::ElementsAre("button2")) << control;
+  }
+  EXPECT_EQ(app.TextOf("Bar/Bet"), "BET 4");
+  app.Tap("Buttons/Credits");
+  ASSERT_TRUE(app.Sees("UICreditsPopup"));
+  // The popup covers the paytable, but what its columns call is the same.
+  Table().ChangeBetTo(3);
+  app.Step();
+  EXPECT_FALSE(app.Sees("UICreditsPopup"));
+  EXPECT_EQ(app.TextOf("Bar/Bet"), "BET 3");
+}
+
 TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurning) {
   ExpectTheBalanceOnReturn([](const std::filesystem::path& data, std::int64_t& expected) {
     Driver app(TableOn(data));

@@ -148,7 +148,7 @@ TEST_F(Ads, RemovedAdsStopInterstitialsAndTheirCountButNotVideos) {
   EXPECT_FALSE(IsMasked());
 }
 
-TEST_F(Ads, TheRewardComesOnceAndOnlyWhenEarned) {
+TEST_F(Ads, EveryVideoAnswersOnceAndRewardsOnlyWhenEarned) {
   ScriptedAds& sdk = Start(Loaded);
   ads.LoadVideoAD();
   EXPECT_EQ(sdk.videoRequests, 1) << "a loaded video stays";
@@ -159,11 +159,13 @@ TEST_F(Ads, TheRewardComesOnceAndOnlyWhenEarned) {
   ads.LoadVideoAD();
   ads.PlayVideoAD(NoteReward());
   app.Wait(1);
-  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_THAT(notes, ElementsAre("no reward", "no reward"));
 
+  notes.clear();
   sdk.supply = Loaded;
   ads.LoadVideoAD();
   ads.PlayVideoAD(NoteReward());
+  sdk.Reward();
   sdk.Reward();
   sdk.Close();
   EXPECT_EQ(FramesUntil(app, [&] { return !notes.empty(); }), 9);
@@ -212,7 +214,7 @@ TEST_F(Ads, TheStandInVideoRewardsAfterItsCountdownOnly) {
   app.Tap("RewardedPlacard/Close");
   ads.LoadVideoAD();
   app.Wait(10);
-  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_THAT(notes, ElementsAre("no reward"));
 
   // Screens ask for the next video while this one still plays.
   ads.PlayVideoAD(NoteReward());
@@ -220,7 +222,7 @@ TEST_F(Ads, TheStandInVideoRewardsAfterItsCountdownOnly) {
   ads.LoadVideoAD();
   EXPECT_EQ(FramesUntil(app, [&] { return !app.Sees("RewardedPlacard"); }), 60);
   app.Wait(0.5);
-  EXPECT_THAT(notes, ElementsAre("reward"));
+  EXPECT_THAT(notes, ElementsAre("no reward", "reward"));
 }
 
 TEST(StandInAds, CanBeMissingOrFailing) {

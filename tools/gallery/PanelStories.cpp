@@ -1,4 +1,5 @@
 #include "Story.h"
+#include "data/player/PDM.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
 #include "engine/assets/AssetSource.h"
@@ -238,6 +239,10 @@ const Story kUnreached("panels-unreached", [](Shoot& shoot) {
   app.Show(R"(<node style="Background"><node include="CommonAssets/Prefab/UI/TopBar"/></node>)");
   TopBarCtrl::I()->InitUI([](TopBarCtrl& bar) { bar.LevelProgressGeter = [] { return 0.4f; }; });
   shoot.Take("panels-top-bar");
+  // The change rises from the coin counter once the count is done.
+  PDM::ChangeCoin(1500);
+  app.Wait(0.9);
+  shoot.Take("panels-top-bar-rise");
 });
 
 }  // namespace

@@ -13,10 +13,6 @@ namespace tindlewick {
 namespace {
 
 constexpr float kCountSeconds = 0.5f;
-/// The note of a change starts this far under its counter and drifts this much further down: above a top bar the
-/// screen ends, and over the counter it would hide the count.
-constexpr float kNoteBelow = 22;
-constexpr float kNoteDrift = 20;
 
 std::string Grouped(std::int64_t number) { return NumberExtention::ToMoneyStr(number); }
 
@@ -84,9 +80,7 @@ void TopBarCtrl::OnHeadPicChange() {
 void TopBarCtrl::CountUp(Text* label, std::int64_t from, std::int64_t to) const {
   if (I() != this || !label) return;
   const auto showRise = [label, rise = (to > from ? "+" : "") + Grouped(to - from)] {
-    const Node& counter = *label->GetNode();
-    const Vec2 under = counter.ToWorld({0, counter.LocalRect().min.y - kNoteBelow});
-    TipUIManagerCtrl::I().ShowFlyText(under, rise, -kNoteDrift);
+    TipUIManagerCtrl::I().ShowFlyText(label->GetNode()->WorldPosition(), rise);
   };
   UICommonFunction::LerpNumberText(label, from, to, kCountSeconds, Grouped, {label, showRise});
 }

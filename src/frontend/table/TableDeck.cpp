@@ -6,7 +6,17 @@
 
 namespace tindlewick {
 
-void TableDeck::ShuffleDeck() { RandomHelper::Confuse(cards_); }
+void TableDeck::ShuffleDeck() {
+  RandomHelper::Confuse(cards_);
+  unseen_ = cards_.size();
+}
+
+void TableDeck::ShuffleUnseen() {
+  const auto count = static_cast<std::ptrdiff_t>(std::min(unseen_, cards_.size()));
+  std::vector<Card> top(cards_.begin(), cards_.begin() + count);
+  RandomHelper::Confuse(top);
+  std::ranges::copy(top, cards_.begin());
+}
 
 void TableDeck::ShuffleDeckToTarget(std::span<const Card> cards) {
   auto place = cards_.begin();
@@ -17,7 +27,9 @@ void TableDeck::ShuffleDeckToTarget(std::span<const Card> cards) {
 
 std::optional<Card> TableDeck::GetDeckTop() {
   const std::optional<Card> top = SeekDeck(0);
-  if (top) cards_.pop_front();
+  if (!top) return top;
+  cards_.pop_front();
+  if (unseen_ > 0) --unseen_;
   return top;
 }
 

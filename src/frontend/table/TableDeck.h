@@ -9,12 +9,18 @@
 namespace tindlewick {
 
 /// The table's one deck, from which every hand of a round is drawn. Position 0 is the top.
+///
+/// Cards put under the deck in a round (the discards, the cards of the last round) have been seen; those above them
+/// have not, until they are taken.
 class TableDeck {
  public:
   TableDeck() = default;
-  explicit TableDeck(std::span<const Card> cards) : cards_(cards.begin(), cards.end()) {}
+  explicit TableDeck(std::span<const Card> cards) : cards_(cards.begin(), cards.end()), unseen_(cards_.size()) {}
 
+  /// The whole deck; every card is unseen again.
   void ShuffleDeck();
+  /// Only the unseen cards on top, so that a hand never gets back what it has just discarded.
+  void ShuffleUnseen();
   /// Brings these cards to the top, in this order. The place of one that is not in the deck stays as it is.
   void ShuffleDeckToTarget(std::span<const Card> cards);
 
@@ -28,6 +34,8 @@ class TableDeck {
 
  private:
   std::deque<Card> cards_;
+  /// The cards on top that have not been taken since the last shuffle of the whole deck.
+  std::size_t unseen_ = 0;
 };
 
 }  // namespace tindlewick

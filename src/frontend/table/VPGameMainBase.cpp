@@ -176,7 +176,7 @@ void VPGameMainBase::TrikerDeckPoker(const PokerViews& hand) {
       candidate[i] = *next;
     }
     if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) return;
-    tableDecks.ShuffleDeck();
+    tableDecks.ShuffleUnseen();
   }
 }
 
@@ -254,11 +254,13 @@ void VPGameMainBase::PayDouble() {
   PDM::ChangeCoin(delta);
 }
 
+// The coins move first: whatever becomes of a screen, the pick is paid and the table is free again.
 void VPGameMainBase::EndDouble() {
-  VideoPokerToolUICtrl::I->ShowDoubleInfo(doubleResult_.value());
+  const int result = doubleResult_.value();
   PayDouble();
-  for (VPPokerCtrl* view : mainPokers) view->SetBackAndFace(false);
   MessageManger::SendMessage(VPGameEvent::DoubleFinish);
+  for (VPPokerCtrl* view : mainPokers) view->SetBackAndFace(false);
+  if (VideoPokerToolUICtrl::I) VideoPokerToolUICtrl::I->ShowDoubleInfo(result);
 }
 
 void VPGameMainBase::SettleDecidedResult() {

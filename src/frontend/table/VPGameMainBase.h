@@ -92,7 +92,8 @@ class VPGameMainBase : public UIBinding {
   virtual void OnPerPokerListDrawFinish(const TableHand& /*hand*/) {}
   /// Pays the win.
   virtual void DrawFinish();
-  /// The lucky draw: while the player has lucky rounds left, a hand that is about to lose gets up to two new shuffles.
+  /// The lucky draw: while the player has lucky rounds left, a hand that is about to lose gets up to two new shuffles
+  /// of the cards above the discards.
   virtual void TrikerDeckPoker(const PokerViews& hand);
   virtual void ShowTrainResult() {}
   virtual void HiddenTrainResult() {}

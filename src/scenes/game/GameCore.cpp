@@ -97,7 +97,9 @@ Routine GameCore::DealAfterSweep() {
 }
 
 void GameCore::ChangeBetTo(int betNum) {
-  // A column button is a button like the others: the win still counting is the player's before the next bet.
+  // A column button is a bet control like the others.
+  PlayButtonSound();
+  HideCreditsPopup();
   InstantGetCoinsFromTicker();
   betNumber = betNum;
   BetChanged();

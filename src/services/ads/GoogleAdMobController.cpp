@@ -59,6 +59,15 @@ void GoogleAdMobController::ShowRewardedAd(Delegate<void(bool)> loadVideoCallbac
   rewardedAd->Show();
 }
 
+void GoogleAdMobController::RewardedAd_OnAdFailedToShow(const std::string& error) {
+  Report("Rewarded ad failed to show: " + error);
+  AnswerVideo(false);
+}
+
+void GoogleAdMobController::AnswerVideo(bool isEarned) {
+  if (const Delegate<void(bool)> answer = std::exchange(m_CurrentWatchVidoCallback, {})) answer(isEarned);
+}
+
 void GoogleAdMobController::Report(const std::string& line) const {
   if (openLog) Log::Info(line);
 }

@@ -24,6 +24,8 @@ class GoogleAdMobController : public SingleObject<GoogleAdMobController> {
   bool currentVidoAdIsLoadOk() const { return rewardedAd && rewardedAd->IsLoaded(); }
   /// Leaves a loaded video in place.
   void LoadRewardedAd();
+  /// The callback learns once whether the reward was earned: at the reward, or when the video closes or fails to
+  /// show without one.
   void ShowRewardedAd(Delegate<void(bool)> loadVideoCallback);
 
   /// Raised when an interstitial has closed or has failed to show.
@@ -34,9 +36,11 @@ class GoogleAdMobController : public SingleObject<GoogleAdMobController> {
   void RewardedAd_OnAdLoaded() { Report("Rewarded ad loaded"); }
   void RewardedAd_OnAdFailedToLoad(const std::string& error) { Report("Rewarded ad failed to load: " + error); }
   void RewardedAd_OnAdOpening() {}
-  void RewardedAd_OnAdFailedToShow(const std::string&) {}
-  void RewardedAd_OnAdClosed() {}
-  void RewardedAd_OnUserEarnedReward() { m_CurrentWatchVidoCallback(true); }
+  void RewardedAd_OnAdFailedToShow(const std::string& error);
+  void RewardedAd_OnAdClosed() { AnswerVideo(false); }
+  void RewardedAd_OnUserEarnedReward() { AnswerVideo(true); }
+  /// The first answer of a video is its only one: an SDK may report a reward twice, and the close comes after it.
+  void AnswerVideo(bool isEarned);
   void Report(const std::string& line) const;
 
   std::shared_ptr<IFullScreenAd> interstitialAd;
