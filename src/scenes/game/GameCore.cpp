@@ -21,6 +21,8 @@ constexpr float kMessageAfterDoubleUp = 3;
 constexpr int kStarterFrom = 200;
 constexpr int kExpertFrom = 2000;
 constexpr int kHighrollerEvery = 10000;
+/// Between the paytable and the verdict beside it, in the table's units.
+constexpr float kVerdictGap = 20;
 
 constexpr Card kNoCard{Card::Suit::Club, Card::Value::Nothing};
 
@@ -36,6 +38,7 @@ void GameCore::OnCreate() {
   if (doubleButton) doubleButton->GetNode()->SetActive(false);
   statusText->text.clear();
   SetUp();
+  MakeRoomForVerdict();
   BetChanged();
   hand.fill(kNoCard);
   deck = CurrentPaytable->deck.cards;
@@ -117,6 +120,7 @@ void GameCore::PutCardOnTopOfDeck(const Card& card) { SceneDeck::PutOnTop(deck, 
 void GameCore::Deal() {
   if (IsBusy() || hasDealed) return;
   if (!TakeBet()) return;
+  MakeRoomForVerdict();
   Track(CurrentPaytable->dealTrackingID);
   StopMessage();
   statusText->text.clear();
@@ -354,7 +358,7 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
     float y = 338;
     if (optimal) y = uiTrainer->ShowOptimal(true) ? 317 : 295;
     panel->SetLocalPosition({panel->LocalPosition().x, y});
-    return;
+    return KeepVerdictBesidePaytable();
   }
   const std::size_t rows = CurrentPaytable->rows.size();
   const float gap = rows >= 9 && rows <= 11 ? 3 : rows == 12 || rows == 13 ? 7 : 8;
@@ -367,6 +371,27 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
   panel->SetParent(row->GetNode(), true);
   panel->anchoredPosition = {panel->anchoredPosition.x, y};
   panel->SetParent(canvasTrainer.Get(), true);
+  KeepVerdictBesidePaytable();
+}
+
+void GameCore::KeepVerdictBesidePaytable() {
+  Node* panel = uiTrainer->GetNode();
+  const Rect shown = panel->WorldBounds();
+  const Rect table = uiPaytable->GetNode()->WorldBounds();
+  if (shown.Size().y <= 0) return;
+  float shift = 0;
+  if (shown.max.y > table.max.y) shift = table.max.y - shown.max.y;
+  if (shown.min.y < table.min.y) shift = table.min.y - shown.min.y;
+  panel->anchoredPosition.y += shift * panel->Size().y / shown.Size().y;
+}
+
+void GameCore::MakeRoomForVerdict() {
+  Node* table = uiPaytable->GetNode();
+  if (!fullPaytable_) fullPaytable_ = Vec2(table->anchoredPosition.x, table->sizeDelta.x);
+  const bool trainerOn = Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1 && uiTrainer;
+  const float room = trainerOn ? uiTrainer->GetNode()->Size().x + kVerdictGap : 0;
+  table->anchoredPosition.x = fullPaytable_->x - room / 2;
+  table->sizeDelta.x = fullPaytable_->y - room;
 }
 
 void GameCore::ShowTrainerCards() {
