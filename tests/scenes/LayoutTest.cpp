@@ -57,7 +57,10 @@ TEST(SingleTable, TheVerdictStandsBesideThePaysWhileTheTrainerIsOn) {
   for (const std::size_t row : {std::size_t{0}, std::size_t{14}, std::size_t{99}}) {
     auto& single = static_cast<GameCore&>(Table());
     single.currentCombination = row < 15 ? GameCore::CurrentPaytable->rows[row].cc : Combinations::CCNone;
+    // Shown anew, it pops up while it is placed.
+    single.uiTrainer->Hide();
     single.ShowTrainerFeedback();
+    app.Wait(0.5);
     for (const Vec2 window : kWindows) {
       app.Resize(window);
       app.Step(2);

@@ -376,13 +376,16 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
 
 void GameCore::KeepVerdictBesidePaytable() {
   Node* panel = uiTrainer->GetNode();
-  const Rect shown = panel->WorldBounds();
+  // In pixels from the canvas's own scale: the panel may be popping up, at a scale of its own.
+  const float pixelsPerUnit = canvasTrainer->WorldBounds().Size().y / canvasTrainer->Size().y;
+  if (!(pixelsPerUnit > 0)) return;
+  const float middle = panel->WorldBounds().Center().y;
+  const float half = panel->Size().y * pixelsPerUnit / 2;
   const Rect table = uiPaytable->GetNode()->WorldBounds();
-  if (shown.Size().y <= 0) return;
   float shift = 0;
-  if (shown.max.y > table.max.y) shift = table.max.y - shown.max.y;
-  if (shown.min.y < table.min.y) shift = table.min.y - shown.min.y;
-  panel->anchoredPosition.y += shift * panel->Size().y / shown.Size().y;
+  if (middle + half > table.max.y) shift = table.max.y - (middle + half);
+  if (middle - half < table.min.y) shift = table.min.y - (middle - half);
+  panel->anchoredPosition.y += shift / pixelsPerUnit;
 }
 
 void GameCore::MakeRoomForVerdict() {
