@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/trainers/VPTrainer.h"
 #include "scenes/game/GameCore.h"
@@ -76,6 +77,44 @@ TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EachTable, testing::Values(0, 5));
+
+/// The least opacity of anything drawn on or below the node.
+float LeastOpacity(std::string_view path) {
+  float least = 1;
+  for (const Node* node : Sight::Find(path)->Subtree(false)) {
+    if (const auto* graphic = node->Get<Graphic>()) least = std::min(least, graphic->color.a);
+  }
+  return least;
+}
+
+TEST(MultiTable, ADealWhileTheVerdictIsPointedAtLeavesWhatComesLaterInSight) {
+  Driver app(
+      ScenesGame::Table("PTJacksOrBetter", 5, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
+  ScenesGame game(app);
+  PlayUntilNotOptimal(app, game);
+  app.Wait(4);
+  ASSERT_TRUE(app.Sees("Message"));
+  const Vec2 panel = MiddleOf(app.Find("Trainer/NotOptimal"));
+  app.Press(panel);
+  app.Step();
+  EXPECT_EQ(LeastOpacity("Trainer"), 0);
+  EXPECT_EQ(LeastOpacity("Message"), 0);
+
+  // A second finger deals, and the first lifts from where the panel was.
+  const Vec2 deal = MiddleOf(app.Find("Deal/Button"));
+  app.Press(deal, 1);
+  app.Release(deal, 1);
+  app.Release(panel);
+  app.WaitUntil([] { return Table().dealButtonText->text == "DRAW" && Table().dealButton->interactable; });
+  EXPECT_EQ(game.HandsOnShow().front(), Table().dealHand);
+  game.Draw();
+  app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+  app.Wait(4);
+  ASSERT_TRUE(app.Sees("Trainer"));
+  EXPECT_EQ(LeastOpacity("Trainer"), 1);
+  ASSERT_TRUE(app.Sees("Message"));
+  EXPECT_EQ(LeastOpacity("Message"), 1);
+}
 
 TEST(SingleTable, PointingAtALateVerdictLeavesTheDoubleUpCardsAlone) {
   Driver app(ScenesGame::Table());

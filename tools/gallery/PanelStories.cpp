@@ -79,6 +79,9 @@ const Story kRichLobby("panels-lobby-multi", [](Shoot& shoot) {
   game.TapAndWait("FreeBouns/Collect");
   shoot.Take("panels-collect");
   game.TapAndWait("TipCollect/Collect");
+  app.Tap("PointBack[3]");
+  app.Wait(1.5);
+  shoot.Take("panels-lobby-page-4");
   app.Tap("PointBack[4]");
   app.Wait(1.5);
   shoot.Take("panels-lobby-last-page");
@@ -161,6 +164,11 @@ const Story kTutorial("panels-tutorial", [](Shoot& shoot) {
   PanelGame game(app);
   game.ReachLobby();
   shoot.Take("panels-welcome");
+  // The back key asks about leaving over the gate.
+  app.PressBack();
+  app.Wait(0.7);
+  shoot.Take("panels-welcome-quit");
+  game.TapAndWait("QuitUI/No");
   app.Tap("Accept");
   app.WaitFor("TexBox/Yes");
   shoot.Take("panels-guide-start");

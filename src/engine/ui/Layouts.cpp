@@ -1,5 +1,7 @@
 #include "engine/ui/Layouts.h"
 
+#include <algorithm>
+
 namespace tindlewick {
 namespace {
 
@@ -71,9 +73,17 @@ void LineLayout::Arrange() {
 
 void GridLayout::Arrange() {
   const int across = std::max(columns, 1);
-  const Vec2 step = cellSize + spacing;
-  const Vec2 block = Vec2(across, (ActiveChildCount() + across - 1) / across) * step - spacing;
-  const Rect room = Room(1, block.y);
+  const Vec2 cells(across, (ActiveChildCount() + across - 1) / across);
+  const Vec2 least = cells * (cellSize + spacing) - spacing;
+  const Rect room = Room(1, least.y);
+  Vec2 gap = spacing;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (maxSpacing[axis] <= spacing[axis] || cells[axis] < 2) continue;
+    const float spare = (room.Size()[axis] - least[axis]) / (cells[axis] - 1);
+    gap[axis] = std::clamp(spacing[axis] + spare, spacing[axis], maxSpacing[axis]);
+  }
+  const Vec2 step = cellSize + gap;
+  const Vec2 block = cells * step - gap;
   const Rect own = GetNode()->LocalRect();
   const Vec2 upperLeft = room.min + (room.Size() - block) * PointOf(alignment) + Vec2(0, block.y);
   int index = 0;

@@ -62,8 +62,11 @@ class GridLayout : public Layout {
   int columns = 1;
   Vec2 cellSize{100};
   Vec2 spacing{0};
+  /// Where it is larger than `spacing`, the cells move that far apart at most to fill a room that is larger than
+  /// they need: so a taller screen spreads the rows instead of leaving bands.
+  Vec2 maxSpacing{0};
 
-  TEMPLATE_FIELDS(GridLayout, Layout, columns, cellSize, spacing)
+  TEMPLATE_FIELDS(GridLayout, Layout, columns, cellSize, spacing, maxSpacing)
 };
 
 }  // namespace tindlewick

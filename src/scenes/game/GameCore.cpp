@@ -21,6 +21,8 @@ constexpr float kMessageAfterDoubleUp = 3;
 constexpr int kStarterFrom = 200;
 constexpr int kExpertFrom = 2000;
 constexpr int kHighrollerEvery = 10000;
+/// Between the paytable and the verdict beside it, in the table's units.
+constexpr float kVerdictGap = 20;
 
 constexpr Card kNoCard{Card::Suit::Club, Card::Value::Nothing};
 
@@ -36,6 +38,7 @@ void GameCore::OnCreate() {
   if (doubleButton) doubleButton->GetNode()->SetActive(false);
   statusText->text.clear();
   SetUp();
+  MakeRoomForVerdict();
   BetChanged();
   hand.fill(kNoCard);
   deck = CurrentPaytable->deck.cards;
@@ -119,6 +122,7 @@ void GameCore::PutCardOnTopOfDeck(const Card& card) { SceneDeck::PutOnTop(deck, 
 void GameCore::Deal() {
   if (IsBusy() || hasDealed) return;
   if (!TakeBet()) return;
+  MakeRoomForVerdict();
   Track(CurrentPaytable->dealTrackingID);
   StopMessage();
   statusText->text.clear();
@@ -356,7 +360,7 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
     float y = 338;
     if (optimal) y = uiTrainer->ShowOptimal(true) ? 317 : 295;
     panel->SetLocalPosition({panel->LocalPosition().x, y});
-    return;
+    return KeepVerdictBesidePaytable();
   }
   const std::size_t rows = CurrentPaytable->rows.size();
   const float gap = rows >= 9 && rows <= 11 ? 3 : rows == 12 || rows == 13 ? 7 : 8;
@@ -369,6 +373,30 @@ void GameCore::PlaceVerdict(bool optimal, UIPaytableRow* row) {
   panel->SetParent(row->GetNode(), true);
   panel->anchoredPosition = {panel->anchoredPosition.x, y};
   panel->SetParent(canvasTrainer.Get(), true);
+  KeepVerdictBesidePaytable();
+}
+
+void GameCore::KeepVerdictBesidePaytable() {
+  Node* panel = uiTrainer->GetNode();
+  // In pixels from the canvas's own scale: the panel may be popping up, at a scale of its own.
+  const float pixelsPerUnit = canvasTrainer->WorldBounds().Size().y / canvasTrainer->Size().y;
+  if (!(pixelsPerUnit > 0)) return;
+  const float middle = panel->WorldBounds().Center().y;
+  const float half = panel->Size().y * pixelsPerUnit / 2;
+  const Rect table = uiPaytable->GetNode()->WorldBounds();
+  float shift = 0;
+  if (middle + half > table.max.y) shift = table.max.y - (middle + half);
+  if (middle - half < table.min.y) shift = table.min.y - (middle - half);
+  panel->anchoredPosition.y += shift / pixelsPerUnit;
+}
+
+void GameCore::MakeRoomForVerdict() {
+  Node* table = uiPaytable->GetNode();
+  if (!fullPaytable_) fullPaytable_ = Vec2(table->anchoredPosition.x, table->sizeDelta.x);
+  const bool trainerOn = Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1 && uiTrainer;
+  const float room = trainerOn ? uiTrainer->GetNode()->Size().x + kVerdictGap : 0;
+  table->anchoredPosition.x = fullPaytable_->x - room / 2;
+  table->sizeDelta.x = fullPaytable_->y - room;
 }
 
 void GameCore::ShowTrainerCards() {

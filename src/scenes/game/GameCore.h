@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,11 @@ class GameCore : public TableCore {
   void StartDoubleUp();
   void DoubleUpOver();
   void PlaceVerdict(bool optimal, UIPaytableRow* row);
+  /// With the trainer on, the paytable gives its right-hand side to the verdict, which then stands beside the rows
+  /// instead of over their pays.
+  void MakeRoomForVerdict();
+  /// Keeps the verdict within the paytable's height.
+  void KeepVerdictBesidePaytable();
   Card DrawCard();
   void GiveBack(const Card& card);
   Routine After(float seconds, void (GameCore::*step)());
@@ -110,6 +116,8 @@ class GameCore : public TableCore {
   /// The stake of a double-up has been taken and no card picked.
   bool doublePending_ = false;
   RoutineId step_ = RoutineId::None;
+  /// The paytable's x and width, less the anchors' span, as the template gives them.
+  std::optional<Vec2> fullPaytable_;
 
   TEMPLATE_FIELDS(GameCore, TableCore, doubleButton, statusText, uiCard1, uiCard2, uiCard3, uiCard4, uiCard5, redBG1,
                   redBG2, redBG3, redBG4, redBG5, uiPaytable, Bet1ButtonPressed, Bet5ButtonPressed, ChangeBetTo,

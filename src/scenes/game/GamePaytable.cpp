@@ -15,6 +15,10 @@ constexpr float kGrowOver = 296;
 constexpr float kSpread = 25;
 constexpr float kOneLineStep = 135;
 constexpr float kTwoLineStep = 172;
+/// The canvas height that the columns are made for, and how far they grow on a taller one (4:3 gives 1800), so that
+/// their type stays readable on a narrow screen. Beyond this the right column would meet the trainer's verdict.
+constexpr float kMadeForHeight = 1350;
+constexpr float kMostTallGrowth = 1.15f;
 
 }  // namespace
 
@@ -36,12 +40,14 @@ void GamePaytable::Init(std::shared_ptr<const Paytable> table, int bet) {
 }
 
 void GamePaytable::ShowPaytableModules() {
-  const float canvasWidth = Engine::I().ScreenSize().x / MainCanvas->scale.x;
-  const float s = std::clamp((canvasWidth - kGrowFrom) / kGrowOver * (1 - kSmallest) + kSmallest, kSmallest, 1.f);
+  const Vec2 canvas = Engine::I().ScreenSize() / MainCanvas->scale;
+  const float s = std::clamp((canvas.x - kGrowFrom) / kGrowOver * (1 - kSmallest) + kSmallest, kSmallest, 1.f);
+  const float tall = std::clamp(canvas.y / kMadeForHeight, 1.f, kMostTallGrowth);
   if (!placed_) restingX_ = {leftContainer->anchoredPosition.x, rightContainer->anchoredPosition.x};
   placed_ = true;
-  const float d = (s - kSmallest) / (1 - kSmallest) * kSpread;
-  leftContainer->scale = rightContainer->scale = Vec2(s);
+  // A column that grows on a tall canvas keeps its outer edge where it was.
+  const float d = (s - kSmallest) / (1 - kSmallest) * kSpread - (tall - 1) * s * leftContainer->Size().x / 2;
+  leftContainer->scale = rightContainer->scale = Vec2(s * tall);
   leftContainer->anchoredPosition.x = restingX_.x - d;
   rightContainer->anchoredPosition.x = restingX_.y + d;
 

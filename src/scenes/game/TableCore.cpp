@@ -269,10 +269,10 @@ void TableCore::SetAllButtons(bool enabled) {
   for (const Handle<Button>* button : {&dealButton, &bet5Button, &bet1Button, &creditsButton, &menuButton}) {
     SetInteractable(*button, enabled);
   }
-  for (const Handle<Button>* button : {&optionsButton, &buyCoinsButton}) {
-    if (*button) (*button)->interactable = enabled;
-  }
+  // Plainly, unless the template gives them a fader for their look.
+  for (const Handle<Button>* button : {&optionsButton, &buyCoinsButton}) SetInteractable(*button, enabled);
   SetTableButtons(enabled);
+  ShowDealGlow();
 }
 
 void TableCore::SetInteractable(const Handle<Button>& button, bool enabled) {
@@ -282,7 +282,13 @@ void TableCore::SetInteractable(const Handle<Button>& button, bool enabled) {
 }
 
 void TableCore::SetDealBlinking(bool blinking) {
-  if (dealButtonBlink) dealButtonBlink->SetActive(blinking);
+  dealBlinks_ = blinking;
+  ShowDealGlow();
+}
+
+void TableCore::ShowDealGlow() {
+  // The glow invites a tap, which a disabled button does not take.
+  if (dealButtonBlink) dealButtonBlink->SetActive(dealBlinks_ && dealButton && dealButton->interactable);
 }
 
 void TableCore::CelebrateWin(std::int64_t won, std::int64_t betCost, bool topPrize) {

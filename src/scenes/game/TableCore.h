@@ -159,6 +159,7 @@ class TableCore : public Component, public TrainerListener {
   void SetAllButtons(bool enabled);
   /// Through the label's fader where the button has one.
   static void SetInteractable(const Handle<Button>& button, bool enabled);
+  /// The deal button blinks while it waits for the player, and only while it is enabled.
   void SetDealBlinking(bool blinking);
   void PlayButtonSound();
   static void PlaySound(const std::string& name);
@@ -200,7 +201,10 @@ class TableCore : public Component, public TrainerListener {
   Routine ShowMessageLater(float seconds);
   Routine ShowPackLater(std::string packKey);
 
+  void ShowDealGlow();
+
   RoutineId showMessage = RoutineId::None;
+  bool dealBlinks_ = false;
   bool busy_ = false;
   bool isLeaving_ = false;
 

@@ -40,7 +40,19 @@ bool UITrainer::ShowOptimal(bool top) {
   return inARow;
 }
 
-void UITrainer::Hide() { GetNode()->SetActive(false); }
+void UITrainer::Hide() {
+  if (isSeeThrough_) SeeThrough(false);
+  GetNode()->SetActive(false);
+}
+
+void UITrainer::SeeThrough(bool seeThrough) {
+  isSeeThrough_ = seeThrough;
+  ColorTool::SetAlpha(GetNode(), seeThrough ? 0 : 1);
+  if (seeThrough) return;
+  const Node* multi = World::I().FindNode("GameCoreMulti");
+  if (auto* table = multi ? multi->Get<GameCoreMulti>() : nullptr; table && table->uiMessage)
+    table->uiMessage->TempShow();
+}
 
 void UITrainer::OnPointerEnter(const PointerEvent&) {
   if (!notOptimalHolder->IsActiveInHierarchy()) return;
@@ -50,7 +62,7 @@ void UITrainer::OnPointerEnter(const PointerEvent&) {
     if (auto* table = single->Get<GameCore>()) table->ShowTrainerCards();
   } else if (const Node* multi = World::I().FindNode("GameCoreMulti")) {
     if (auto* table = multi->Get<GameCoreMulti>()) table->ShowTrainerCards();
-    ColorTool::SetAlpha(GetNode(), 0);
+    SeeThrough(true);
   }
 }
 
@@ -59,7 +71,7 @@ void UITrainer::OnPointerExit(const PointerEvent&) {
     if (auto* table = single->Get<GameCore>()) table->HideTrainerCards();
   } else if (const Node* multi = World::I().FindNode("GameCoreMulti")) {
     if (auto* table = multi->Get<GameCoreMulti>()) table->HideTrainerCards();
-    ColorTool::SetAlpha(GetNode(), 1);
+    SeeThrough(false);
   }
 }
 

@@ -18,6 +18,8 @@ class UITrainer : public Component, public HoverHandler {
   void ShowNotOptimal(const Hand& hand);
   /// The variant for a row near the top (`top`), or the other. True when it shows the count in a row.
   bool ShowOptimal(bool top);
+  /// Also ends a pointing that made the panel and the message line see-through: a hidden panel hears no pointer
+  /// leave it.
   void Hide();
 
   void OnPointerEnter(const PointerEvent&) override;
@@ -48,6 +50,11 @@ class UITrainer : public Component, public HoverHandler {
   /// Shown this often, the hint to point at the panel goes; once it has been used, for good.
   static constexpr int kTooltipShows = 5;
   static constexpr int kTooltipUsed = 999;
+
+  /// The multi-hand table shows the best hold through the panel and the message line while it is pointed at.
+  void SeeThrough(bool seeThrough);
+
+  bool isSeeThrough_ = false;
 
   TEMPLATE_FIELDS(UITrainer, Component, notOptimalHolder, card1, card2, card3, card4, card5, toolTip, optimalHolder1,
                   optimalHolder1_row, optimalInARowText1, optimalHolder1_no_row, optimalHolder2, optimalHolder2_row,

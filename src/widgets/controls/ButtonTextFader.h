@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/ui/Text.h"
+#include "engine/ui/Graphic.h"
 
 namespace tindlewick {
 
-/// On a button: fades its label as the button becomes usable or unusable.
+/// On a button: fades its label, or its icon, as the button becomes usable or unusable.
 class ButtonTextFader : public Component {
  public:
   void SetInteractible(bool isInteractible);
 
-  Handle<Text> buttonText;
+  Handle<Graphic> buttonText;
   Color activeColor;
   Color inactiveColor;
   float fadeDuration = 0.1f;

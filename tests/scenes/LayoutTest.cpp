@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "data/PlayerPrefKeys.h"
+#include "engine/Engine.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "poker/paytables/Paytables.h"
+#include "poker/rules/Combinations.h"
+#include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
+#include "support/ScenesGame.h"
+
+// What the scene tables look like at the three shapes of window: the single-hand table's verdict, bar and disabled
+// buttons, and the multi-hand table's pay badges.
+
+namespace tindlewick {
+namespace {
+
+const Vec2 kWindows[] = {{1334, 750}, {1624, 750}, {1024, 768}};
+
+std::string MachineWithRows(std::size_t rows) {
+  for (const std::string_view name : Paytables::ClassNames()) {
+    if (Paytables::Create(name)->rows.size() == rows) return std::string(name);
+  }
+  return {};
+}
+
+TableCore& Table() { return *World::I().FindComponent<TableCore>(); }
+
+void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }
+
+void PlayUntilNotOptimal(Driver& app, ScenesGame& game) {
+  for (int round = 0; round < 100; ++round) {
+    game.Deal();
+    game.Draw();
+    app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+    app.Step();
+    if (app.Sees("Trainer/NotOptimal")) return;
+  }
+  throw std::runtime_error("every hold was the best");
+}
+
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+Color ColorOf(std::string_view path) { return Sight::Find(path)->Get<Graphic>()->color; }
+
+TEST(SingleTable, TheVerdictStandsBesideThePaysWhileTheTrainerIsOn) {
+  Driver app(ScenesGame::Table(MachineWithRows(15), 0, [] {
+    TrainerOn();
+    GameCore::coins = 987'654'321'098;
+  }));
+  ScenesGame game(app);
+  PlayUntilNotOptimal(app, game);
+  // Beside a row near the top, one near the bottom, and with no row.
+  for (const std::size_t row : {std::size_t{0}, std::size_t{14}, std::size_t{99}}) {
+    auto& single = static_cast<GameCore&>(Table());
+    single.currentCombination = row < 15 ? GameCore::CurrentPaytable->rows[row].cc : Combinations::CCNone;
+    // Shown anew, it pops up while it is placed.
+    single.uiTrainer->Hide();
+    single.ShowTrainerFeedback();
+    app.Wait(0.5);
+    for (const Vec2 window : kWindows) {
+      app.Resize(window);
+      app.Step(2);
+      const Rect verdict = app.Find("Trainer")->WorldBounds();
+      const Rect paytable = app.Find("Top/Paytable")->WorldBounds();
+      EXPECT_GT(verdict.min.x, paytable.max.x) << window.x << " by row " << row;
+      EXPECT_LE(verdict.max.x, window.x);
+      EXPECT_GE(verdict.min.y, paytable.min.y - 1) << window.x << " by row " << row;
+      EXPECT_LE(verdict.max.y, paytable.max.y + 1) << window.x << " by row " << row;
+    }
+  }
+  // Without the trainer the paytable takes the verdict's place again from the next deal on.
+  const Rect verdict = app.Find("Trainer")->WorldBounds();
+  Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 0);
+  game.Deal();
+  EXPECT_GE(app.Find("Top/Paytable")->WorldBounds().max.x, verdict.max.x);
+}
+
+TEST(SingleTable, TheBarSpreadsItsButtonsEvenlyFromMenuToDeal) {
+  Driver app(ScenesGame::Table());
+  app.Step();
+  for (const Vec2 window : kWindows) {
+    app.Resize(window);
+    app.Step(2);
+    std::vector<Rect> buttons;
+    for (const char* name : {"Menu", "Options", "BuyCoins", "Credits", "Bet1", "Bet5", "Deal/Button"}) {
+      buttons.push_back(app.Find(std::string("Buttons/") + name)->WorldBounds());
+    }
+    const float firstGap = buttons[1].min.x - buttons[0].max.x;
+    EXPECT_GT(firstGap, 0) << window.x;
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+      EXPECT_NEAR(buttons[i].min.x - buttons[i - 1].max.x, firstGap, 1.5f) << window.x << " before button " << i;
+    }
+  }
+}
+
+TEST(SingleTable, DuringTheDoubleUpDealHasNoGlowAndTheGearFadesLikeTheLabels) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  game.PlayUntilWin();
+  app.Wait(0.5);
+  EXPECT_TRUE(app.Sees("Deal/Blink"));
+  const Color enabledGear = ColorOf("Options/Icon");
+  app.Tap("Buttons/Double");
+  app.Wait(0.5);
+  EXPECT_FALSE(app.Sees("Deal/Blink"));
+  EXPECT_EQ(ColorOf("Options/Icon"), ColorOf("Menu/Label"));
+  EXPECT_LT(ColorOf("Options/Icon").a, enabledGear.a);
+  app.Tap("Cards/Card2");
+  app.WaitUntil([] { return Table().IsIdle(); });
+  app.Wait(0.5);
+  EXPECT_TRUE(app.Sees("Deal/Blink"));
+  EXPECT_EQ(ColorOf("Options/Icon"), enabledGear);
+}
+
+TEST(MultiTable, OnA4To3ScreenThePayBadgesGrowClearOfTheHandsAndTheVerdict) {
+  DriverOptions options = ScenesGame::Table(MachineWithRows(15), 10, TrainerOn);
+  options.screenSize = {1024, 768};
+  Driver app(options);
+  ScenesGame game(app);
+  PlayUntilNotOptimal(app, game);
+  std::vector<Rect> others = {app.Find("TrainerCanvas/Trainer")->WorldBounds()};
+  for (const UICard* card : World::I().FindComponents<UICard>()) {
+    if (card->GetNode()->IsActiveInHierarchy()) others.push_back(card->GetNode()->WorldBounds());
+  }
+  const std::vector<Node*> badges = app.FindAll("Pays/Badge");
+  ASSERT_EQ(badges.size(), 15u);
+  for (const Node* badge : badges) {
+    const Node* name = badge->Require("Lines/Name");
+    const float pixelsPerUnit = name->WorldBounds().Size().y / name->Size().y;
+    EXPECT_GE(name->Get<Text>()->fontSize * pixelsPerUnit, 13) << name->Get<Text>()->text;
+    const Rect bounds = badge->WorldBounds();
+    EXPECT_GE(bounds.min.x, 0);
+    EXPECT_LE(bounds.max.x, 1024);
+    EXPECT_GE(bounds.min.y, 0);
+    for (const Rect& other : others) EXPECT_FALSE(Overlap(bounds, other)) << name->Get<Text>()->text;
+  }
+}
+
+}  // namespace
+}  // namespace tindlewick
