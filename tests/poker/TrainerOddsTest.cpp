@@ -49,9 +49,7 @@ class PlainCount {
 
  public:
   PlainCount(const Paytable& paytable, const Hand& hand, const std::vector<Card>& deck)
-      : paytable_(paytable), hand_(hand), deck_(deck) {
-    hasOrderRule_ = std::ranges::any_of(paytable.rows, [](const PaytableRow& row) { return row.cc.readsOrder; });
-  }
+      : paytable_(paytable), hand_(hand), deck_(deck) {}
 
   PlainValue Of(const HoldPattern& hold) {
     value_ = {std::vector<std::int64_t>(paytable_.rows.size() + 1), 0};
@@ -74,12 +72,12 @@ class PlainCount {
     }
   }
 
-  // Only a royal flush can depend on where its cards lie, so on a paytable with such a rule a draw of one suit is
-  // tried in every order; any other draw scores the same in all of them.
+  // Only a royal flush can depend on where its cards lie, so a draw of one suit is tried in every order; any other
+  // draw scores the same in all of them.
   void Score() {
     const int orders = kOrders[drawn_.size()];
     const bool oneSuit = std::ranges::all_of(drawn_, [&](const Card& card) { return card.suit == drawn_[0].suit; });
-    if (!hasOrderRule_ || !oneSuit) {
+    if (!oneSuit) {
       value_.weights[RowOf(paytable_, Place(drawn_))] += orders;
       value_.draws += orders;
       return;
@@ -101,7 +99,6 @@ class PlainCount {
   const Paytable& paytable_;
   Hand hand_;
   std::vector<Card> deck_;
-  bool hasOrderRule_ = false;
   std::vector<int> open_;
   std::vector<Card> drawn_;
   PlainValue value_;

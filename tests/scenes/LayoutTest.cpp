@@ -31,17 +31,6 @@ TableCore& Table() { return *World::I().FindComponent<TableCore>(); }
 
 void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }
 
-void PlayUntilNotOptimal(Driver& app, ScenesGame& game) {
-  for (int round = 0; round < 100; ++round) {
-    game.Deal();
-    game.Draw();
-    app.WaitUntil([] { return !Table().isWaitingForTrainer; });
-    app.Step();
-    if (app.Sees("Trainer/NotOptimal")) return;
-  }
-  throw std::runtime_error("every hold was the best");
-}
-
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
 Color ColorOf(std::string_view path) { return Sight::Find(path)->Get<Graphic>()->color; }
@@ -52,7 +41,7 @@ TEST(SingleTable, TheVerdictStandsBesideThePaysWhileTheTrainerIsOn) {
     GameCore::coins = 987'654'321'098;
   }));
   ScenesGame game(app);
-  PlayUntilNotOptimal(app, game);
+  game.PlayUntilNotOptimal();
   // Beside a row near the top, one near the bottom, and with no row.
   for (const std::size_t row : {std::size_t{0}, std::size_t{14}, std::size_t{99}}) {
     auto& single = static_cast<GameCore&>(Table());
@@ -121,7 +110,7 @@ TEST(MultiTable, OnA4To3ScreenThePayBadgesGrowClearOfTheHandsAndTheVerdict) {
   options.screenSize = {1024, 768};
   Driver app(options);
   ScenesGame game(app);
-  PlayUntilNotOptimal(app, game);
+  game.PlayUntilNotOptimal();
   std::vector<Rect> others = {app.Find("TrainerCanvas/Trainer")->WorldBounds()};
   for (const UICard* card : World::I().FindComponents<UICard>()) {
     if (card->GetNode()->IsActiveInHierarchy()) others.push_back(card->GetNode()->WorldBounds());

@@ -29,32 +29,13 @@ TableCore& Table() {
   return *World::I().FindComponent<GameCoreMulti>();
 }
 
-/// The table takes the machine's census on a worker, in real time, while the test's clock is virtual.
-void AwaitCensus(Driver& app) {
-  const auto machine = Paytables::Create("PTJacksOrBetter");
-  app.WaitInRealTime([&] { return DrawCensus::Find(machine) != nullptr; });
-}
-
-/// Plays with the trainer on, holding nothing, until the verdict is that another hold was better.
-void PlayUntilNotOptimal(Driver& app, ScenesGame& game) {
-  AwaitCensus(app);
-  for (int round = 0; round < 100; ++round) {
-    game.Deal();
-    game.Draw();
-    app.WaitUntil([] { return !Table().isWaitingForTrainer; });
-    app.Step();
-    if (app.Sees("Trainer/NotOptimal")) return;
-  }
-  throw std::runtime_error("every hold was the best");
-}
-
 class EachTable : public testing::TestWithParam<int> {};
 
 TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
   Driver app(ScenesGame::Table("PTJacksOrBetter", GetParam(),
                                [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
   ScenesGame game(app);
-  PlayUntilNotOptimal(app, game);
+  game.PlayUntilNotOptimal();
   const Hand finalHand = game.HandsOnShow().front();
   EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter), 1);
 
@@ -91,7 +72,7 @@ TEST(MultiTable, ADealWhileTheVerdictIsPointedAtLeavesWhatComesLaterInSight) {
   Driver app(
       ScenesGame::Table("PTJacksOrBetter", 5, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
   ScenesGame game(app);
-  PlayUntilNotOptimal(app, game);
+  game.PlayUntilNotOptimal();
   app.Wait(4);
   ASSERT_TRUE(app.Sees("Message"));
   const Vec2 panel = MiddleOf(app.Find("Trainer/NotOptimal"));
@@ -108,7 +89,7 @@ TEST(MultiTable, ADealWhileTheVerdictIsPointedAtLeavesWhatComesLaterInSight) {
   app.WaitUntil([] { return Table().dealButtonText->text == "DRAW" && Table().dealButton->interactable; });
   EXPECT_EQ(game.HandsOnShow().front(), Table().dealHand);
   game.Draw();
-  app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+  game.WaitForTrainer();
   app.Wait(4);
   ASSERT_TRUE(app.Sees("Trainer"));
   EXPECT_EQ(LeastOpacity("Trainer"), 1);
@@ -160,9 +141,9 @@ TEST(SingleTable, TheSixthHintToPointAtTheVerdictIsTheLast) {
     Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, 4);
   }));
   ScenesGame game(app);
-  PlayUntilNotOptimal(app, game);
+  game.PlayUntilNotOptimal();
   EXPECT_TRUE(app.Sees("Trainer/NotOptimal/ToolTip"));
-  do PlayUntilNotOptimal(app, game);
+  do game.PlayUntilNotOptimal();
   while (Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter) < 6);
   EXPECT_FALSE(app.Sees("Trainer/NotOptimal/ToolTip"));
 }
@@ -171,11 +152,10 @@ TEST(SingleTable, OptimalHoldsAreCountedInARowFromTheSecond) {
   Driver app(
       ScenesGame::Table("PTJacksOrBetter", 0, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
   ScenesGame game(app);
-  AwaitCensus(app);
   int inARow = 0;
   for (int round = 0; round < 300 && inARow < 2; ++round) {
     game.Deal();
-    app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+    game.WaitForTrainer();
     // Holds what the trainer found best.
     for (int i = 0; i < kHandSize; ++i) {
       if (Table().combinationDictionary.back().hold[i]) game.TapCard(i);

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/rules/HandDetector.h"
+#include "poker/trainers/DrawCensus.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
@@ -85,6 +86,23 @@ void ScenesGame::PlayUntilWin() {
     if (PayOnShow() > 0) return;
   }
   throw std::runtime_error("no win in 200 rounds");
+}
+
+void ScenesGame::WaitForTrainer() {
+  const std::shared_ptr<const Paytable> machine = Machine();
+  app_.WaitInRealTime([&] { return DrawCensus::Find(machine) != nullptr; });
+  app_.WaitUntil([] { return !OpenTable().isWaitingForTrainer; });
+}
+
+void ScenesGame::PlayUntilNotOptimal() {
+  for (int round = 0; round < 100; ++round) {
+    Deal();
+    Draw();
+    WaitForTrainer();
+    app_.Step();
+    if (app_.Sees("Trainer/NotOptimal")) return;
+  }
+  throw std::runtime_error("every hold was the best");
 }
 
 void ScenesGame::WaitForTicker() {

@@ -26,6 +26,11 @@ class ScenesGame {
   /// Holds the wild cards and the cards of a pair or better of the main hand.
   void HoldPairs();
   void PlayUntilWin();
+  /// With the trainer on: until its verdict is in. The first run on a machine waits for the machine's census, which
+  /// workers take in real time.
+  void WaitForTrainer();
+  /// With the trainer on, plays holding nothing until the verdict is that another hold was better.
+  void PlayUntilNotOptimal();
   void TapCard(int position);
   /// Until the ticker has counted the whole win.
   void WaitForTicker();

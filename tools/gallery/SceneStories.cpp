@@ -27,18 +27,6 @@ GameCore& Single() { return *World::I().FindComponent<GameCore>(); }
 
 void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }
 
-/// Plays, holding nothing, until the trainer says that another hold was better.
-void PlayUntilNotOptimal(Driver& app, ScenesGame& game) {
-  for (int round = 0; round < 100 && !app.Sees("Trainer/NotOptimal"); ++round) {
-    game.Deal();
-    game.Draw();
-    // The first run waits for the machine's census, which a worker takes in real time.
-    app.WaitInRealTime([] { return !World::I().FindComponent<TableCore>()->isWaitingForTrainer; });
-    app.Step();
-  }
-  app.Wait(0.5);
-}
-
 const Story kSingleTable("scenes-table", [](Shoot& shoot) {
   Driver& app = shoot.Start(ScenesGame::Table("PTJacksOrBetter", 0, [] { GameCore::coins = kTwelveDigits; }));
   ScenesGame game(app);
@@ -80,7 +68,8 @@ const Story kPaytable15("scenes-paytable-15", [](Shoot& shoot) { ShowPaytable(sh
 const Story kVerdict("scenes-verdict", [](Shoot& shoot) {
   Driver& app = shoot.Start(ScenesGame::Table(MachineWithRows(15), 0, TrainerOn));
   ScenesGame game(app);
-  PlayUntilNotOptimal(app, game);
+  game.PlayUntilNotOptimal();
+  app.Wait(0.5);
   shoot.Take("scenes-verdict-drawn");
   const auto& rows = GameCore::CurrentPaytable->rows;
   for (const auto& [row, name] : {std::pair{std::size_t{0}, "top"}, std::pair{rows.size() - 1, "bottom"}}) {

@@ -70,6 +70,7 @@ void GameSetUICtrl::OnSpeedButtonClick() {
 
 void GameSetUICtrl::OnTrainerButtonClick() {
   PlayerGOD::w().IsActiveTrainer ^= true;
+  if (VPGameMainBase::I) VPGameMainBase::I->PrepareTrainer();
   UpdateSwitches();
 }
 

@@ -48,7 +48,7 @@ void VPGameMainBase::OnCreate() {
   BetCount = StoredChoices::BetCount();
   BetPerHandMulti = StoredChoices::BetPerHand();
   HandDetector::instance().SetPaytable(CurrentPaytable);
-  if (PlayerGOD::r().IsActiveTrainer) DrawCensus::Prepare(CurrentPaytable);
+  PrepareTrainer();
   UIBinding::OnCreate();
 }
 
@@ -272,6 +272,10 @@ void VPGameMainBase::SettleDecidedResult() {
 }
 
 // The trainer.
+
+void VPGameMainBase::PrepareTrainer() const {
+  if (PlayerGOD::r().IsActiveTrainer) DrawCensus::Prepare(CurrentPaytable);
+}
 
 void VPGameMainBase::OnTrainerFinish(const TrainerResult& message) {
   if (message.Id == nowTrainId) trainerResult = message;

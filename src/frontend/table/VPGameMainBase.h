@@ -66,6 +66,8 @@ class VPGameMainBase : public UIBinding {
   virtual bool CheckCanDouble() const;
   virtual void DoDuble();
   virtual bool IsBestHold() const;
+  /// With the trainer on, starts taking the machine's census, so that the first deal need not wait for it.
+  void PrepareTrainer() const;
   /// No round and no double-up is under way.
   bool IsIdle() const { return GameNowState == VPGameState::None && !doubleResult_; }
   virtual void CloseGameMain();

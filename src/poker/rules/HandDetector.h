@@ -12,8 +12,8 @@ namespace tindlewick {
 
 /// Finds the first row of the current paytable that a hand makes: a front over `Paytable::FindRow` that keeps the
 /// paytable that was set last and the hand that was classified last. The tables share it, so every call takes its
-/// lock; the trainers hold their own paytable and do not use it. Classifying allocates nothing; without a paytable it
-/// throws std::logic_error.
+/// lock; a trainer run takes the paytable once, at its start, and classifies without the detector. Classifying
+/// allocates nothing; without a paytable it throws std::logic_error.
 class HandDetector {
  public:
   /// The answer when no row matches.

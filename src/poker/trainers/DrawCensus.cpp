@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <ranges>
@@ -36,6 +37,9 @@ struct Entry {
   std::once_flag taken;
   std::shared_ptr<const DrawCensus> census;
   std::atomic<bool> ready = false;
+  /// What stopped the census from being taken ahead, once `failed` is set.
+  std::exception_ptr failure;
+  std::atomic<bool> failed = false;
   /// A table has asked for it to be taken ahead.
   bool wanted = false;
 };
@@ -100,10 +104,12 @@ std::shared_ptr<Entry> NextWanted() {
 
 void TakeWhatIsWanted() {
   while (const std::shared_ptr<Entry> entry = NextWanted()) {
-    // A census that cannot be taken fails again for whoever needs it, through `Get`.
+    // A census that cannot be taken fails again for whoever asks for it.
     try {
       Take(*entry);
-    } catch (const std::exception&) {
+    } catch (...) {
+      entry->failure = std::current_exception();
+      entry->failed.store(true, std::memory_order_release);
     }
   }
 }
@@ -130,6 +136,9 @@ DrawCensus::DrawCensus(std::shared_ptr<const Paytable> paytable)
     CountFrom(0, tallies[0]);
   }
   for (const Tally& tally : tallies) {
+    if (tally.failure) std::rethrow_exception(tally.failure);
+  }
+  for (const Tally& tally : tallies) {
     std::ranges::transform(counts_, tally.counts, counts_.begin(), std::plus());
     orderedHands_.insert(orderedHands_.end(), tally.orderedHands.begin(), tally.orderedHands.end());
   }
@@ -138,11 +147,16 @@ DrawCensus::DrawCensus(std::shared_ptr<const Paytable> paytable)
 void DrawCensus::CountFrom(int first, Tally& tally) const {
   const int n = Cards();
   tally.counts.assign(counts_.size(), 0);
-  for (CardId a = first; a < n; a += kWorkers)
-    for (CardId b = a + 1; b < n; ++b)
-      for (CardId c = b + 1; c < n; ++c)
-        for (CardId d = c + 1; d < n; ++d)
-          for (CardId e = d + 1; e < n; ++e) Count({a, b, c, d, e}, tally);
+  // An error on a thread of its own would end the program; it is handed back to the one that waits for them all.
+  try {
+    for (CardId a = first; a < n; a += kWorkers)
+      for (CardId b = a + 1; b < n; ++b)
+        for (CardId c = b + 1; c < n; ++c)
+          for (CardId d = c + 1; d < n; ++d)
+            for (CardId e = d + 1; e < n; ++e) Count({a, b, c, d, e}, tally);
+  } catch (...) {
+    tally.failure = std::current_exception();
+  }
 }
 
 void DrawCensus::Count(const Hand& cards, Tally& tally) const {
@@ -209,6 +223,7 @@ void DrawCensus::Prepare(const std::shared_ptr<const Paytable>& paytable) {
 
 std::shared_ptr<const DrawCensus> DrawCensus::Find(const std::shared_ptr<const Paytable>& paytable) {
   const std::shared_ptr<Entry> entry = EntryFor(paytable, false);
+  if (entry && entry->failed.load(std::memory_order_acquire)) std::rethrow_exception(entry->failure);
   if (!entry || !entry->ready.load(std::memory_order_acquire)) return nullptr;
   return entry->census;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <span>
 #include <vector>
@@ -14,8 +15,9 @@ namespace tindlewick {
 /// over the hands that contain that set. From these counts `HoldOdds` finds the exact odds of all 32 holds of a deal
 /// with some twelve thousand hands classified, where counting the draws themselves would classify 2.6 million.
 ///
-/// Taking the census classifies every hand once, about a third of a second of work, so it is done by workers when a
-/// table opens, and kept for the last few machines. A census never changes, so any thread may read it.
+/// Taking the census classifies every hand once, about a fifth of a second on four threads, so it is done by workers
+/// when a table with the trainer on opens, and kept for the last few machines. A census never changes, so any thread
+/// may read it.
 class DrawCensus {
  public:
   /// A card of the machine's deck: its place in the deck sorted by card index, so that ascending ids are ascending
@@ -38,7 +40,7 @@ class DrawCensus {
 
   /// Starts taking this machine's census on a worker, unless it is taken or being taken. Never waits.
   static void Prepare(const std::shared_ptr<const Paytable>& paytable);
-  /// The census once it is taken, else null. Never waits.
+  /// The census once it is taken, else null. Never waits; rethrows what stopped it from being taken ahead.
   static std::shared_ptr<const DrawCensus> Find(const std::shared_ptr<const Paytable>& paytable);
   /// The census, waiting for it while another thread takes it, or taking it here when none has started.
   static std::shared_ptr<const DrawCensus> Get(const std::shared_ptr<const Paytable>& paytable);
@@ -73,6 +75,7 @@ class DrawCensus {
   struct Tally {
     std::vector<std::uint32_t> counts;
     std::vector<OrderedHand> orderedHands;
+    std::exception_ptr failure;
   };
 
   int SetNumber(std::span<const CardId> set) const;

@@ -43,7 +43,11 @@ bool Trainer::Step() {
   if (reported_) return false;
   if (!odds_) {
     std::shared_ptr<const DrawCensus> census = DrawCensus::Find(paytable_);
-    if (!census) return true;
+    if (!census) {
+      // Asked again, in case other machines have pushed it out of the cache meanwhile.
+      DrawCensus::Prepare(paytable_);
+      return true;
+    }
     odds_.emplace(std::move(census), hand_, deck_, betIncrement_);
   }
   if (std::ssize(ranked_) < kHoldPatterns) {

@@ -55,7 +55,7 @@ void TableCore::SetUp() {
   }
   if (winText) winText->text.clear();
   if (modeNameText) modeNameText->text = Machine()->modeName;
-  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) DrawCensus::Prepare(Machine());
+  PrepareTrainer();
   if (uiMessage) {
     uiMessage->Init(Machine()->modeName);
     uiMessage->Hide();
@@ -388,6 +388,10 @@ Routine TableCore::ShowMessageLater(float seconds) {
 }
 
 // The trainer.
+
+void TableCore::PrepareTrainer() const {
+  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) DrawCensus::Prepare(Machine());
+}
 
 void TableCore::StartTrainer(std::span<const Card> deck, const Hand& hand) {
   StopRoutine(startTrainer);

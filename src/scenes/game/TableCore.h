@@ -60,6 +60,8 @@ class TableCore : public Component, public TrainerListener {
   void ReduceCoins(std::int64_t amount);
   /// No round and no double-up is under way.
   bool IsIdle() const { return !busy_; }
+  /// With the trainer on, starts taking the machine's census, so that the first deal need not wait for it.
+  void PrepareTrainer() const;
 
   Handle<Button> dealButton;
   Handle<Text> dealButtonText;

@@ -7,6 +7,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/scene/World.h"
 #include "scenes/SceneSound.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/menus/ModeSelection.h"
@@ -150,6 +151,7 @@ void UIOptionPopup::TrainerToggleChanged(bool value) {
   ButtonSound();
   Stored().SetInt(Keys::TrainerActive, value ? 1 : 0);
   Stored().SetInt(Keys::PlayerTurnedTrainerOff, value ? 0 : 1);
+  if (const TableCore* table = World::I().FindComponent<TableCore>()) table->PrepareTrainer();
 }
 
 void UIOptionPopup::DebugToggleChanged(bool value) { Stored().SetInt(Keys::Debugmode, value ? 1 : 0); }
