@@ -50,6 +50,7 @@ Node* Input::NodeAt(Vec2 point) {
 
 void Input::BeginFrame() {
   back_ = {.isDown = back_.isDown};
+  backPressTaken_ = false;
   primary_ = {.isDown = primary_.isDown};
   anyKeyWentDown_ = false;
   touches_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/draw/SceneWalk.h"
@@ -39,6 +40,9 @@ class Input {
 
   /// Escape, on a desktop.
   const KeyState& BackKey() const { return back_; }
+  /// Whether the back key went down in this frame and nobody has taken that press yet; the first to ask takes it.
+  /// So one press acts once, however many screens listen for it.
+  bool TakeBackPress() { return back_.wentDown && !std::exchange(backPressTaken_, true); }
   bool AnyKeyWentDown() const { return anyKeyWentDown_; }
   /// The mouse button or the first finger, and where it is or last was.
   const KeyState& Primary() const { return primary_; }
@@ -78,6 +82,7 @@ class Input {
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   KeyState back_;
+  bool backPressTaken_ = false;
   KeyState primary_;
   Vec2 primaryPosition_{0};
   bool anyKeyWentDown_ = false;

@@ -114,7 +114,6 @@ class TableCore : public Component, public TrainerListener {
   std::array<int, kHandSize> playerCardsHolded{};
   std::array<int, kHandSize> trainerCardsHolded{};
   bool bonusPopupShown = false;
-  bool androidBackButtonReleased = true;
 
  protected:
   static constexpr const char* kDealLabel = "DEAL";
@@ -195,7 +194,6 @@ class TableCore : public Component, public TrainerListener {
   void RunTicker();
   void WatchBonus();
   void WatchBackKey();
-  bool AnyPopupOpen() const;
   void OfferPack(int plays);
   Routine ShowMessageLater(float seconds);
   Routine ShowPackLater(std::string packKey);
