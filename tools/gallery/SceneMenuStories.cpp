@@ -54,6 +54,17 @@ const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
   shoot.Take("scene-menu-multi");
 });
 
+// The foot of the list, where the tiles lie that lead to the shop, the offerwall and the web.
+const Story kSceneMenuEnd("scene-menu-end", [](Shoot& shoot) {
+  Driver& app = StartAtTheMenu(shoot);
+  for (const char* tab : {"Single", "Multi"}) {
+    app.Tap(std::string("Tabs/") + tab);
+    app.Wheel(MiddleOf(app.Find(std::string("Machines/") + tab)), Vec2(0, -60));
+    app.Wait(1.5);
+    shoot.Take(std::string("scene-menu-end-") + tab);
+  }
+});
+
 const Story kSceneOptions("scene-options", [](Shoot& shoot) {
   Driver& app = StartAtTheMenu(shoot);
   app.Tap("TopBar/Options");
