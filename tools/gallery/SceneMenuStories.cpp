@@ -65,6 +65,15 @@ const Story kSceneMenuEnd("scene-menu-end", [](Shoot& shoot) {
   }
 });
 
+// Logged in at the start: the invite takes the place of the login and its hint.
+const Story kSceneMenuInvite("scene-menu-invite", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart), .prepare = [] { ScriptedCloud::PlugIn(); }});
+  app.WaitFor("StartScreen/Start");
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  shoot.Take("scene-menu-invite");
+});
+
 const Story kSceneOptions("scene-options", [](Shoot& shoot) {
   Driver& app = StartAtTheMenu(shoot);
   app.Tap("TopBar/Options");
