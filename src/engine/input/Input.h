@@ -37,6 +37,9 @@ class Input {
 
   /// While it is set, each press of the back key goes to it and is not seen in `BackKey`.
   Action backKeyCaptor;
+  /// Whether the captor took a release of the back key in this frame: a press that quickly follows it is the second
+  /// half of the same double press.
+  bool BackReleaseCaptured() const { return backReleaseCaptured_; }
 
   /// Escape, on a desktop.
   const KeyState& BackKey() const { return back_; }
@@ -83,6 +86,7 @@ class Input {
   std::vector<Touch> touches_;
   KeyState back_;
   bool backPressTaken_ = false;
+  bool backReleaseCaptured_ = false;
   KeyState primary_;
   Vec2 primaryPosition_{0};
   bool anyKeyWentDown_ = false;
