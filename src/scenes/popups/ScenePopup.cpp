@@ -1,5 +1,7 @@
 #include "scenes/popups/ScenePopup.h"
 
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
