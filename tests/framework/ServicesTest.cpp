@@ -239,9 +239,10 @@ TEST(Definitions, AddressesFollowTheServerChoiceAndTheChannel) {
     EXPECT_EQ(AppConst::ServerPort, socketPort);
   }
   EXPECT_EQ(ProjectDefine::CheckVersionUrl(), "http://near:5220/Info/ApkLastVersion?chanel=None");
-  EXPECT_EQ(ProjectDefine::InstallTrackUrl(), "");
+  EXPECT_EQ(ProjectDefine::InstallTrackUrl("app", "id", "Android"), "");
   AppConst::Channel = GameChannel::Google;
-  EXPECT_THAT(ProjectDefine::InstallTrackUrl(), EndsWith("/Tracking/Postback?appId={0}&ifa={1}&os={2}"));
+  EXPECT_THAT(ProjectDefine::InstallTrackUrl("app", "a&b", "Android"),
+              EndsWith("/Tracking/Postback?appId=app&ifa=a%26b&os=Android"));
   EXPECT_EQ(ProjectDefine::supportTitle(1, "Pad", "77"), "VIP Feedback From Tindlewick Google [Pad] 1.0.3 77");
 }
 

@@ -144,6 +144,23 @@ TEST(LevelMap, EachListKeepsItsPageAndTheMapComesBackAsItWasLeft) {
   EXPECT_NEAR(MiddleOf(app.Find("Point")).x, MiddleOf(app.Find("PointBack[2]")).x, 0.1);
 }
 
+TEST(LevelMap, AQuickDoublePressOfTheBackKeyDuringTheVideoOnlyEndsTheVideo) {
+  InLobby in;
+  Driver& app = in.app;
+  app.WaitUntil([&] { return app.CanTap("AdEarnBtn"); });
+  app.Tap("AdEarnBtn");
+  app.WaitFor("RewardedPlacard");
+  // The stand-in's placard takes the first release; the second is the rest of the same double press.
+  app.PressBack();
+  app.PressBack();
+  app.Wait(1);
+  EXPECT_FALSE(app.Sees("RewardedPlacard"));
+  EXPECT_FALSE(app.Sees("QuitUI"));
+  app.PressBack();
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("QuitUI"));
+}
+
 TEST(LevelMap, TheCashLabelIsExactAndAVideoPaysEvenAfterTheMapHasGone) {
   InLobby in(PanelGame::Regular([] {
     ScriptedAds::PlugIn();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/StoredTime.h"
 #include "device/NotificationTray.h"
@@ -14,6 +15,9 @@
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/PackHandler.h"
 #include "support/Driver.h"
+#include "support/OwnProcess.h"
+#include "support/ScriptedCloud.h"
+#include "support/ScriptedSdks.h"
 
 namespace tindlewick {
 namespace {
@@ -51,6 +55,69 @@ TEST(ModeSelection, EachVisitMovesTheSevenRemindersForward) {
   Scenes::Load(Scenes::kModeSelection);
   app.Step(2);
   EXPECT_TRUE(tray.empty());
+}
+
+TEST(ModeSelection, TheTilesAtTheFootLeadToTheShopTheOfferwallAndTheWeb) {
+  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
+                ScriptedAnalytics::PlugIn();
+                ScriptedOfferwall::PlugIn();
+              }});
+  app.Step();
+  EnterTheMenu(app);
+  for (const char* tab : {"Multi", "Single"}) {
+    app.Tap(std::string("Tabs/") + tab);
+    const std::vector<Node*> tiles = app.Find(std::string("Machines/") + tab + "/Content")->Children();
+    ASSERT_EQ(tiles.size(), 43u);
+    EXPECT_EQ(tiles[39]->name, "PTBlackJackBonusPoker");
+    EXPECT_THAT((std::vector{tiles[40]->name, tiles[41]->name, tiles[42]->name}),
+                testing::ElementsAre("FreeCoins", "MoreGames", "SD"));
+  }
+  app.Wheel(MiddleOf(app.Find("Machines/Single")), Vec2(0, -60));
+  app.Wait(1.5);
+  const std::string foot = "Machines/Single/Content/";
+  app.Tap(foot + "FreeCoins/Logo");
+  EXPECT_TRUE(app.Sees("UIShopPopup"));
+  app.Tap("UIShopPopup/Content/Close");
+
+  app.Tap(foot + "MoreGames/Logo");
+  EXPECT_THAT(ScriptedOfferwall::I().placementsShown, testing::ElementsAre("DefaultOfferWall"));
+  EXPECT_EQ(ScriptedAnalytics::I().Count("MORE_GAMES_MODULE_CLICKED"), 1);
+
+  app.Tap(foot + "SD/Logo");
+  EXPECT_EQ(ScriptedAnalytics::I().Count("SD_MODULE_CLICKED"), 1);
+  // Five frames after the tap's.
+  app.Step(4);
+  EXPECT_TRUE(app.openedAddresses.empty());
+  app.Step();
+  EXPECT_THAT(app.openedAddresses, testing::ElementsAre("https://example.com/more-poker"));
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kModeSelection);
+}
+
+TEST(ModeSelection, TheSocialLoginKeepsItsButtonUntilALoginSucceeds) {
+  for (const bool hasCloud : {false, true}) {
+    SCOPED_TRACE(hasCloud);
+    InOwnProcess([&] {
+      Driver app({.scene = std::string(Scenes::kStart), .prepare = [&] {
+                    // The start's own login fails, and the player is asked again on the menu.
+                    if (hasCloud) ScriptedCloud::PlugIn().loginError = "offline";
+                  }});
+      app.WaitFor("StartScreen/Start");
+      EnterTheMenu(app);
+      if (hasCloud) ScriptedCloud::I().loginError.clear();
+      EXPECT_TRUE(app.Sees("Social/Login/Tooltip"));
+      EXPECT_FALSE(app.Sees("Social/Invite"));
+      app.Tap("Social/Login");
+      app.Step(2);
+      EXPECT_EQ(app.Sees("Social/Login"), !hasCloud);
+      EXPECT_EQ(app.Sees("Social/Invite"), hasCloud);
+      EXPECT_EQ(TextOf(app, "TopBar/Cash/Label"), hasCloud ? "$25.00" : "$20.00");
+      if (!hasCloud) return;
+      app.Tap("Social/Invite");
+      app.Step(2);
+      EXPECT_EQ(ScriptedCloud::I().logins, 2);
+      EXPECT_EQ(CoinBalance::Get(), 2500);
+    });
+  }
 }
 
 TEST(ModeSelection, TheButtonsCountDownToTheGiftAndTheOffers) {

@@ -103,7 +103,9 @@ TEST(Options, OpeningChangesNothingAndSwitchesTakeEffectAtOnce) {
 TEST(Options, FeedbackIsAMailWithTheDevice) {
   Driver app({.scene = std::string(Scenes::kStart)});
   OpenOptions(app);
-  app.Tap(kPopup + "Buttons/Feedback");
+  // The shipped look-up of the country fails, and so the row for the European Union is shown, with its consent.
+  EXPECT_FALSE(app.Sees(kPopup + "Buttons"));
+  app.Tap(kPopup + "ButtonsEU/Feedback");
   ASSERT_EQ(app.openedAddresses.size(), 1u);
   EXPECT_THAT(app.openedAddresses[0],
               testing::StartsWith("mailto:support@example.com?subject=Tindlewick%20Feedback&body="));

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/CoinBalance.h"
+#include "engine/Engine.h"
+#include "engine/input/InputEvent.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -10,6 +12,7 @@
 #include "scenes/popups/UIPackPopup.h"
 #include "support/Driver.h"
 #include "support/OwnProcess.h"
+#include "support/ScenesGame.h"
 #include "support/ScriptedAds.h"
 #include "support/ScriptedSdks.h"
 
@@ -102,6 +105,33 @@ TEST(Shop, TheCoinsReceivedPopupShowsBothBalances) {
   EXPECT_EQ(TextOf(app, "UIGotCoinsPopup/Content/Balance"),
             "Old Balance: 2,000 Coins ($20.00)\nNew Balance: 12,000 Coins ($120.00)");
   EXPECT_THAT(app.sounds, testing::Contains("win3"));
+}
+
+TEST(Shop, OnePressOfTheBackKeyClosesOnePopupAtATable) {
+  Driver app(ScenesGame::Table());
+  app.Tap("Buttons/BuyCoins");
+  app.Tap("UIShopPopup/Content/Packages/ItemButton1");
+  ASSERT_TRUE(app.Sees("UIGotCoinsPopup"));
+  // Held down for a while, the key still counts as one press.
+  Engine::I().Inject({InputEvent::Kind::BackDown});
+  app.Step(5);
+  Engine::I().Inject({InputEvent::Kind::BackUp});
+  app.Step();
+  EXPECT_FALSE(app.Sees("UIGotCoinsPopup"));
+  EXPECT_TRUE(app.Sees("UIShopPopup"));
+  app.PressBack();
+  EXPECT_FALSE(app.Sees("UIShopPopup"));
+
+  // A popup that the table does not know of keeps the press from the menu button all the same.
+  Hidden<UIGotCoinsPopup>().Show(500, false);
+  app.Step();
+  app.PressBack();
+  app.Step(2);
+  EXPECT_FALSE(app.Sees("UIGotCoinsPopup"));
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kGame);
+  app.PressBack();
+  app.Step(2);
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kModeSelection);
 }
 
 TEST(Shop, APackOfferCountsDownAndGrantsItsCoins) {

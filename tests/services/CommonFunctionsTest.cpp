@@ -192,6 +192,18 @@ TEST_F(CommonFunctions, TheInstallIsReportedUntilItIsAcknowledged) {
             "/Tracking/Postback?appId=com.example.tindlewick&ifa=a%26os%3dx+%7b0%7d&os=Android");
 }
 
+TEST(InstallTracking, TakesTheAddressOfTheSettingsAsItStands) {
+  LoopbackHttpServer server;
+  const std::string base = "/track{ifa}";
+  Driver app{{.settings = R"({"links": {"installTracking": ")" + server.Url(base) + "\"}}"}};
+  AppConst::Channel = GameChannel::Amazon;
+  server.On(base + "/Tracking/Postback", {.body = R"({"status": true})"});
+  PCF::SendInstallTrack("{0}");
+  app.WaitInRealTime([] { return Engine::I().Stored().HasKey("datakey_5"); });
+  EXPECT_EQ(server.Requests().at(0).target,
+            base + "/Tracking/Postback?appId=com.example.tindlewick&ifa=%7b0%7d&os=Android");
+}
+
 TEST_F(CommonFunctions, FeedbackNamesThePlayer) {
   PlayerGD::w().VipLevel = 1;
   PlayerData::w().GameId = "42";

@@ -210,8 +210,11 @@ TEST(Consent, OnlyAReplyThatNamesALocationSettlesItAndNoneLeaksTheKey) {
       ConsentRun run(one.first);
       WaitForConsent(run.app);
       EXPECT_EQ(run.State(), one.second);
-      EXPECT_EQ(ScriptedOfferwall::I().consent, true);
-      EXPECT_EQ(ScriptedAnalytics::I().gameAnalyticsStarts, 1);
+      // Only a player known to be outside the European Union needs no consent.
+      const bool located = run.State() == "NotNeeded";
+      EXPECT_EQ(ScriptedOfferwall::I().consent, located);
+      EXPECT_EQ(ScriptedAnalytics::I().gameAnalyticsStarts, located ? 1 : 0);
+      EXPECT_EQ(PrivacyConsentHandler::instance()->userWithinEU, !located);
       EXPECT_THAT(ScriptedAnalytics::I().events, IsEmpty());
       EXPECT_THAT(run.app.otherLogLines, Not(Contains(HasSubstr("secret"))));
     });
@@ -247,6 +250,27 @@ TEST(Consent, WaitsForANetworkAndTakesTheShippedEmptyAddressForAFailure) {
   Engine::I().GetDesktop().simulatedNetwork = Reachability::Carrier;
   app.Step(3);
   EXPECT_EQ(ConsentRun::State(), "UnknownCountry");
+}
+
+TEST(Consent, AnUnknownCountryIsAskedAgainAndMayAnswerInTheOptions) {
+  ConsentRun run({.status = 503}, "UnknownCountry");
+  Driver& app = run.app;
+  WaitForConsent(app);
+  EXPECT_EQ(run.server.Requests().size(), 1u);
+  EXPECT_EQ(run.State(), "UnknownCountry");
+  EXPECT_EQ(ScriptedOfferwall::I().consent, false);
+  EXPECT_EQ(ScriptedAnalytics::I().gameAnalyticsStarts, 0);
+  EXPECT_FALSE(app.Sees("ConsentPopup"));
+
+  Engine::I().LoadScene("modeSelection");
+  app.Step(2);
+  app.Tap("TopBar/Options");
+  app.Tap("ButtonsEU/Privacy");
+  app.Tap("ConsentPopup/Content/Question/Yes");
+  EXPECT_EQ(run.State(), "ConsentGivenYes");
+  EXPECT_EQ(ScriptedOfferwall::I().consent, true);
+  EXPECT_EQ(ScriptedAnalytics::I().gameAnalyticsStarts, 1);
+  EXPECT_EQ(ScriptedAnalytics::I().Count("APP_INSTALL"), 1);
 }
 
 OfferwallHandler& ShowHandler(Driver& app) {

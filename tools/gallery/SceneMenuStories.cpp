@@ -54,6 +54,26 @@ const Story kSceneMenu("scene-menu", [](Shoot& shoot) {
   shoot.Take("scene-menu-multi");
 });
 
+// The foot of the list, where the tiles lie that lead to the shop, the offerwall and the web.
+const Story kSceneMenuEnd("scene-menu-end", [](Shoot& shoot) {
+  Driver& app = StartAtTheMenu(shoot);
+  for (const char* tab : {"Single", "Multi"}) {
+    app.Tap(std::string("Tabs/") + tab);
+    app.Wheel(MiddleOf(app.Find(std::string("Machines/") + tab)), Vec2(0, -60));
+    app.Wait(1.5);
+    shoot.Take(std::string("scene-menu-end-") + tab);
+  }
+});
+
+// Logged in at the start: the invite takes the place of the login and its hint.
+const Story kSceneMenuInvite("scene-menu-invite", [](Shoot& shoot) {
+  Driver& app = shoot.Start({.scene = std::string(Scenes::kStart), .prepare = [] { ScriptedCloud::PlugIn(); }});
+  app.WaitFor("StartScreen/Start");
+  app.Tap("StartScreen/Start");
+  app.Wait(0.5);
+  shoot.Take("scene-menu-invite");
+});
+
 const Story kSceneOptions("scene-options", [](Shoot& shoot) {
   Driver& app = StartAtTheMenu(shoot);
   app.Tap("TopBar/Options");

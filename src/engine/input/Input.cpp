@@ -50,6 +50,8 @@ Node* Input::NodeAt(Vec2 point) {
 
 void Input::BeginFrame() {
   back_ = {.isDown = back_.isDown};
+  backPressTaken_ = false;
+  backReleaseCaptured_ = false;
   primary_ = {.isDown = primary_.isDown};
   anyKeyWentDown_ = false;
   touches_.clear();
@@ -77,7 +79,9 @@ void Input::Apply(const InputEvent& event) {
 
 void Input::TakeBackKey(bool isDown) {
   if (!backKeyCaptor || back_.isDown) return SetDown(back_, isDown);
-  if (!isDown) Guarded(backKeyCaptor);
+  if (isDown) return;
+  backReleaseCaptured_ = true;
+  Guarded(backKeyCaptor);
 }
 
 void Input::CancelTouches() {

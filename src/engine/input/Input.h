@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/draw/SceneWalk.h"
@@ -36,9 +37,15 @@ class Input {
 
   /// While it is set, each press of the back key goes to it and is not seen in `BackKey`.
   Action backKeyCaptor;
+  /// Whether the captor took a release of the back key in this frame: a press that quickly follows it is the second
+  /// half of the same double press.
+  bool BackReleaseCaptured() const { return backReleaseCaptured_; }
 
   /// Escape, on a desktop.
   const KeyState& BackKey() const { return back_; }
+  /// Whether the back key went down in this frame and nobody has taken that press yet; the first to ask takes it.
+  /// So one press acts once, however many screens listen for it.
+  bool TakeBackPress() { return back_.wentDown && !std::exchange(backPressTaken_, true); }
   bool AnyKeyWentDown() const { return anyKeyWentDown_; }
   /// The mouse button or the first finger, and where it is or last was.
   const KeyState& Primary() const { return primary_; }
@@ -78,6 +85,8 @@ class Input {
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;
   KeyState back_;
+  bool backPressTaken_ = false;
+  bool backReleaseCaptured_ = false;
   KeyState primary_;
   Vec2 primaryPosition_{0};
   bool anyKeyWentDown_ = false;

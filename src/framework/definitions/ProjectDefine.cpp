@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
+#include "engine/http/HttpForm.h"
 #include "engine/platform/Settings.h"
 #include "framework/definitions/AppConst.h"
 
@@ -30,9 +31,11 @@ std::string TermHttpUrl() { return Link("terms"); }
 std::string PolicyHttpUrl() { return Link("privacy"); }
 std::string AppIconUrl() { return Link("icons") + "/AppIcon/" + AppConst::AppName + ".png"; }
 
-std::string InstallTrackUrl() {
+// The address from the settings is put in as it stands: it is no format, and a brace in it is a brace.
+std::string InstallTrackUrl(std::string_view appId, std::string_view ifa, std::string_view os) {
   if (AppConst::Channel != GameChannel::Amazon && AppConst::Channel != GameChannel::Google) return {};
-  return Link("installTracking") + "/Tracking/Postback?appId={0}&ifa={1}&os={2}";
+  return Link("installTracking") + "/Tracking/Postback?appId=" + HttpForm::Escape(appId) +
+         "&ifa=" + HttpForm::Escape(ifa) + "&os=" + HttpForm::Escape(os);
 }
 
 std::string supportTitle(int vipLevel, std::string_view deviceModel, std::string_view gameId) {

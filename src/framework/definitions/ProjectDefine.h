@@ -80,9 +80,9 @@ std::string RecommonAppMarkUrl();
 std::string TermHttpUrl();
 std::string PolicyHttpUrl();
 std::string AppIconUrl();
-/// With {0}, {1} and {2} for the app's identifier, the advertising id and the system. Empty for a channel that is not
-/// tracked.
-std::string InstallTrackUrl();
+/// The postback of an install, for the app's identifier, the advertising id and the system, each escaped for a
+/// query. Empty for a channel that is not tracked.
+std::string InstallTrackUrl(std::string_view appId, std::string_view ifa, std::string_view os);
 
 /// The subject of a mail to the support.
 std::string supportTitle(int vipLevel, std::string_view deviceModel, std::string_view gameId);

@@ -24,18 +24,24 @@ void PlayerInputManager::CheckIdle() {
   oprationOutTimeCallBack();
 }
 
-// The wait ends before the listeners run, so one that throws is not called again in every frame.
+// The wait ends before the listeners run, so one that throws is not called again in every frame. A release that the
+// captor took, such as the one that closes a stand-in's placard, counts for the double press: so one quick double
+// press that ends a video does not also reach the screen below.
 void PlayerInputManager::CheckBackKey() {
-  if (Input::I().BackKey().wentUp) {
-    if (lastPressEscape && Time::Now() - *lastPressEscape < doublePressInterval) {
+  const Input& input = Input::I();
+  const bool captured = input.BackReleaseCaptured();
+  if (input.BackKey().wentUp || captured) {
+    const bool twoInOneFrame = input.BackKey().wentUp && captured;
+    if (twoInOneFrame || (lastPressEscape && Time::Now() - *lastPressEscape < doublePressInterval)) {
       lastPressEscape.reset();
       return onDoublePrss();
     }
     lastPressEscape = Time::Now();
+    firstReleaseCaptured = captured;
   }
   if (lastPressEscape && Time::Now() - *lastPressEscape > doublePressInterval) {
     lastPressEscape.reset();
-    onAnglePress();
+    if (!firstReleaseCaptured) onAnglePress();
   }
 }
 

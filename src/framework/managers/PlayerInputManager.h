@@ -29,6 +29,8 @@ class PlayerInputManager : public SingleObject<PlayerInputManager> {
 
   /// Set while a first release waits for a second.
   std::optional<double> lastPressEscape;
+  /// The first release went to the back key's captor, and so it is no single press of the game's.
+  bool firstReleaseCaptured = false;
 
   bool isCheckOprationOutTime = false;
   double lastOprationTime = 0;

@@ -5,7 +5,8 @@
 namespace tindlewick {
 
 /// The base of a component that scenes place and code never creates. The first one stays across scenes, and the node
-/// of any later one is destroyed.
+/// of any later one is destroyed before anything else on it has started: a scene that brings the services along
+/// again starts none of them twice.
 template <class T>
 class SigletonComponent : public Component {
  public:
@@ -18,7 +19,10 @@ class SigletonComponent : public Component {
  protected:
   void OnCreate() override {
     if (!_instance) _instance = static_cast<T*>(this);
-    if (_instance != this) return GetNode()->Destroy();
+    if (_instance != this) {
+      GetNode()->SetActive(false);
+      return GetNode()->Destroy();
+    }
     GetNode()->KeepAcrossScenes();
   }
 

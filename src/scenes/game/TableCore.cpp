@@ -72,7 +72,6 @@ void TableCore::SetUp() {
   }
   if (offerwallHander) offerwallHander->SetUpdateCashAction({this, &TableCore::BetChanged});
   SetDealBlinking(true);
-  androidBackButtonReleased = true;
 }
 
 // Texts.
@@ -162,21 +161,10 @@ void TableCore::WatchBonus() {
   bonusPopup->Show({this, &TableCore::BetChanged});
 }
 
-bool TableCore::AnyPopupOpen() const {
-  for (const Handle<ScenePopup>* popup :
-       {&creditsPopup, &noCreditsPopup, &optionsPopup, &shopPopup, &bonusPopup, &packPopup}) {
-    if (*popup && (*popup)->IsOpen()) return true;
-  }
-  return debugPopup && debugPopup->IsOpen();
-}
-
+// A press with a popup open is that popup's, even one that the back key does not close.
 void TableCore::WatchBackKey() {
-  if (!Input::I().BackKey().IsHeld()) {
-    androidBackButtonReleased = true;
-    return;
-  }
-  if (menuButton && menuButton->interactable && androidBackButtonReleased && !AnyPopupOpen()) MenuButtonPressed();
-  androidBackButtonReleased = false;
+  if (!menuButton || !menuButton->interactable || ScenePopup::Frontmost()) return;
+  if (Input::I().TakeBackPress()) MenuButtonPressed();
 }
 
 // Buttons.

@@ -116,7 +116,6 @@ class TableCore : public Component, public TrainerListener {
   HoldPattern playerCardsHolded{};
   HoldPattern trainerCardsHolded{};
   bool bonusPopupShown = false;
-  bool androidBackButtonReleased = true;
 
  protected:
   static constexpr const char* kDealLabel = "DEAL";
@@ -198,7 +197,6 @@ class TableCore : public Component, public TrainerListener {
   void RunTicker();
   void WatchBonus();
   void WatchBackKey();
-  bool AnyPopupOpen() const;
   void OfferPack(int plays);
   Routine ShowMessageLater(float seconds);
   Routine ShowPackLater(std::string packKey);

@@ -2,7 +2,6 @@
 
 #include <boost/describe/enum_to_string.hpp>
 
-#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
 #include "scenes/game/GameCore.h"
@@ -55,7 +54,7 @@ void UIDebugPopup::DealPressed() {
 }
 
 void UIDebugPopup::OnLateUpdate() {
-  if (Input::I().BackKey().IsHeld()) Hide();
+  if (TakeBackPress()) Hide();
 }
 
 }  // namespace tindlewick

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Dropdown.h"
 #include "poker/cards/Deck.h"
+#include "scenes/popups/ScenePopup.h"
 
 namespace tindlewick {
 
@@ -13,13 +14,10 @@ class GameCoreMulti;
 
 /// A developer's popup with a value and a suit chooser for each of five cards and a deal button. Its deal is an
 /// ordinary one: the chosen cards are only logged by the table.
-class UIDebugPopup : public Component {
+class UIDebugPopup : public ScenePopup {
  public:
   /// Offers the values of the deck's Clubs, and shows the popup.
   void Init(const Deck& deck);
-  void Show() { GetNode()->SetActive(true); }
-  void Hide() { GetNode()->SetActive(false); }
-  bool IsOpen() const { return GetNode()->IsActiveInHierarchy(); }
 
   void ValueChangedCard1(int index) { SetValue(0, index); }
   void ValueChangedCard2(int index) { SetValue(1, index); }

@@ -1,6 +1,7 @@
 #include "scenes/menus/ModeSelection.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/World.h"
 
@@ -115,6 +116,8 @@ void ModeSelection::BuildTiles(Node* holder, const Node* prototype, bool singleM
   if (!holder || !prototype) return;
   // A holder that scrolls keeps its tiles in its "Content".
   if (Node* content = holder->Find("Content")) holder = content;
+  // The tiles that the scene places there lead elsewhere than to a machine, and follow the machines.
+  const std::vector<Node*> placed = holder->Children();
   for (const std::string_view name : Paytables::ClassNames()) {
     Node* tile = prototype->Instantiate(holder);
     tile->name = std::string(name);
@@ -127,6 +130,7 @@ void ModeSelection::BuildTiles(Node* holder, const Node* prototype, bool singleM
           PokerCF::LoadLevelMapSprite(singleMode ? VPGameModel::Single : VPGameModel::Multi, TileLevel(name));
     }
   }
+  for (Node* tile : placed) tile->SetAsLastSibling();
 }
 
 void ModeSelection::StartGame(const std::string& modeID) {

@@ -1,6 +1,5 @@
 #include "scenes/popups/ClosingPopup.h"
 
-#include "engine/input/Input.h"
 #include "scenes/SceneSound.h"
 
 namespace tindlewick {
@@ -11,7 +10,7 @@ void ClosingPopup::CloseButtonPressed() {
 }
 
 void ClosingPopup::OnLateUpdate() {
-  if (IsOpen() && Input::I().BackKey().IsHeld()) CloseButtonPressed();
+  if (TakeBackPress()) CloseButtonPressed();
 }
 
 }  // namespace tindlewick

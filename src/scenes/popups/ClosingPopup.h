@@ -4,7 +4,7 @@
 
 namespace tindlewick {
 
-/// A popup that the back key closes, as its close button does, once everything else of the frame has run.
+/// A popup that a press of the back key closes, as its close button does, once everything else of the frame has run.
 class ClosingPopup : public ScenePopup {
  public:
   virtual void CloseButtonPressed();

@@ -1,6 +1,10 @@
 #include "scenes/popups/ScenePopup.h"
 
+#include <vector>
+
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/World.h"
 
 namespace tindlewick {
 
@@ -14,5 +18,12 @@ void ScenePopup::ShowFor(const std::string&, Action updateCash_) { Show(std::mov
 void ScenePopup::Hide() { GetNode()->SetActive(false); }
 
 bool ScenePopup::IsOpen() const { return GetNode()->IsActiveInHierarchy(); }
+
+ScenePopup* ScenePopup::Frontmost() {
+  const std::vector<ScenePopup*> open = World::I().FindComponents<ScenePopup>();
+  return open.empty() ? nullptr : open.back();
+}
+
+bool ScenePopup::TakeBackPress() const { return IsOpen() && Frontmost() == this && Input::I().TakeBackPress(); }
 
 }  // namespace tindlewick

@@ -17,7 +17,15 @@ class ScenePopup : public Component {
   virtual void Hide();
   bool IsOpen() const;
 
+  /// The open popup that lies above the others, or null. Popups lie in their scene's order: a later one is drawn
+  /// above an earlier one.
+  static ScenePopup* Frontmost();
+
  protected:
+  /// This frame's press of the back key, when this popup is the frontmost open one and nothing has taken the press:
+  /// one press closes one popup, never the one beneath as well.
+  bool TakeBackPress() const;
+
   Action updateCash;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/input/Input.h"
 #include "scenes/SceneSound.h"
 #include "scenes/offers/Countdown.h"
 #include "scenes/offers/PackHandler.h"
@@ -37,7 +36,7 @@ void UIPackPopup::GoButtonPressed() {
 
 // The back key takes the offer, as the big button does.
 void UIPackPopup::OnLateUpdate() {
-  if (IsOpen() && Input::I().BackKey().IsHeld()) GoButtonPressed();
+  if (TakeBackPress()) GoButtonPressed();
 }
 
 void PackModule::OnStart() {

@@ -1,8 +1,5 @@
-#include <fmt/core.h>
-
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
-#include "engine/http/HttpForm.h"
 #include "engine/platform/Settings.h"
 #include "framework/definitions/AppConst.h"
 #include "framework/definitions/ProjectDefine.h"
@@ -59,11 +56,10 @@ bool CheckNeedSendInstallTrack() {
 }
 
 void SendInstallTrack(const std::string& ifa) {
-  const std::string form = ProjectDefine::InstallTrackUrl();
-  if (ifa.empty() || form.empty() || !CheckNeedSendInstallTrack()) return;
-  const std::string appId = Engine::I().GetSettings().Text("app.identifier");
-  const std::string address = fmt::format(fmt::runtime(form), HttpForm::Escape(appId), HttpForm::Escape(ifa),
-                                          Engine::I().IsAndroid() ? "Android" : "IOS");
+  if (ifa.empty() || !CheckNeedSendInstallTrack()) return;
+  const std::string address = ProjectDefine::InstallTrackUrl(Engine::I().GetSettings().Text("app.identifier"), ifa,
+                                                             Engine::I().IsAndroid() ? "Android" : "IOS");
+  if (address.empty()) return;
   Util::LogWarning("SendInstallTrack --->" + address);
   WWWResouceMannager::I().RequestWebServer(address, OnInstallTrackReply);
 }

@@ -95,12 +95,15 @@ void PrivacyConsentHandler::RequestFinished(const std::optional<LocationData>& l
     return ShowConsentPopup();
   }
   SaveUserConsentState(locationData ? NotNeeded : UnknownCountry);
+  // A player who may be in the European Union is offered the question in the options.
+  if (!locationData) userWithinEU = true;
   ConsentReceived(false);
 }
 
 void PrivacyConsentHandler::ConsentReceived(bool consentUpdated) {
   const UserConsentStates state = GetSavedUserConsentState();
-  const bool isAllowed = state == NotNeeded || state == ConsentGivenYes || state == UnknownCountry;
+  // A failed look-up says nothing of where the player is: no consent until one succeeds or the player answers.
+  const bool isAllowed = state == NotNeeded || state == ConsentGivenYes;
   if (!CurrentPlatform::instance().IsFireOS()) Sdks::I().offerwall->SetConsent(isAllowed);
   if (isAllowed && !std::exchange(gameAnalyticsInitialized, true)) Sdks::I().gameAnalytics->Initialize();
   if (consentUpdated) isAllowed ? TrackInstall() : DeleteUser();
