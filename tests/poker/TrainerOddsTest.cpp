@@ -5,6 +5,7 @@
 #include <random>
 
 #include "framework/MessageManger.h"
+#include "poker/PlainCount.h"
 #include "poker/VPGameEvent.h"
 #include "poker/cards/HandNotation.h"
 #include "poker/paytables/Paytables.h"
@@ -15,94 +16,11 @@
 #include "support/Driver.h"
 #include "support/PokerDeals.h"
 
-// Both trainers against the value of every hold counted out in the plainest way: each draw from the deck, each order
-// in which its cards can land in the open places, each hand through the rules. They share the rule book and nothing
-// else.
+// Both trainers against the value of every hold counted out in the plainest way (PlainCount.h). They share the rule
+// book and nothing else.
 
 namespace tindlewick {
 namespace {
-
-/// What all draws to one hold pay: each row's weight, counting a draw once for each order it can land in, and the
-/// number of those ordered draws.
-struct PlainValue {
-  std::vector<std::int64_t> weights;
-  std::int64_t draws = 0;
-
-  /// The pay of one draw at this bet, as the fraction pay / draws.
-  std::int64_t PayAt(const Paytable& paytable, int bet) const {
-    std::int64_t pay = 0;
-    for (std::size_t row = 0; row < paytable.rows.size(); ++row) pay += weights[row] * paytable.rows[row].PayFor(bet);
-    return pay;
-  }
-};
-
-/// The row of the hand as it lies, or the number of rows for none.
-std::size_t RowOf(const Paytable& paytable, const Hand& hand) {
-  const PreparedHand prepared(SortOutWildCards(hand));
-  std::size_t row = 0;
-  while (row < paytable.rows.size() && !paytable.rows[row].cc.isCombination(prepared)) ++row;
-  return row;
-}
-
-class PlainCount {
-  static constexpr std::array kOrders{1, 1, 2, 6, 24, 120};
-
- public:
-  PlainCount(const Paytable& paytable, const Hand& hand, const std::vector<Card>& deck)
-      : paytable_(paytable), hand_(hand), deck_(deck) {}
-
-  PlainValue Of(const HoldPattern& hold) {
-    value_ = {std::vector<std::int64_t>(paytable_.rows.size() + 1), 0};
-    open_.clear();
-    for (int place = 0; place < kHandSize; ++place) {
-      if (!hold[place]) open_.push_back(place);
-    }
-    drawn_.clear();
-    Draw(0);
-    return value_;
-  }
-
- private:
-  void Draw(std::size_t from) {
-    if (drawn_.size() == open_.size()) return Score();
-    for (std::size_t card = from; card < deck_.size(); ++card) {
-      drawn_.push_back(deck_[card]);
-      Draw(card + 1);
-      drawn_.pop_back();
-    }
-  }
-
-  // Only a royal flush can depend on where its cards lie, so a draw of one suit is tried in every order; any other
-  // draw scores the same in all of them.
-  void Score() {
-    const int orders = kOrders[drawn_.size()];
-    const bool oneSuit = std::ranges::all_of(drawn_, [&](const Card& card) { return card.suit == drawn_[0].suit; });
-    if (!oneSuit) {
-      value_.weights[RowOf(paytable_, Place(drawn_))] += orders;
-      value_.draws += orders;
-      return;
-    }
-    std::vector<Card> order = drawn_;
-    std::ranges::sort(order, {}, &Card::ToNumber);
-    do {
-      ++value_.weights[RowOf(paytable_, Place(order))];
-      ++value_.draws;
-    } while (std::ranges::next_permutation(order, {}, &Card::ToNumber).found);
-  }
-
-  Hand Place(const std::vector<Card>& order) const {
-    Hand hand = hand_;
-    for (std::size_t i = 0; i < open_.size(); ++i) hand[open_[i]] = order[i];
-    return hand;
-  }
-
-  const Paytable& paytable_;
-  Hand hand_;
-  std::vector<Card> deck_;
-  std::vector<int> open_;
-  std::vector<Card> drawn_;
-  PlainValue value_;
-};
 
 /// a / b against c / d, exactly.
 int Compare(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
