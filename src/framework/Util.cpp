@@ -73,7 +73,7 @@ void LogError(std::string_view text) {
 
 void LogSwallowed(const std::string& text) {
   // An error that a guard caught is still an error, and reaches the log file at the shipped level.
-  LogException(text);
+  if (Admits(MyLogLevel::Exception)) return Log::Write(LogType::Exception, text);
   OnSwallowed()(text);
 }
 

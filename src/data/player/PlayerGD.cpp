@@ -13,7 +13,8 @@ void PlayerGD::save() {
 }
 
 void PlayerGD::CheckStored() const {
-  if (CoinCount < 0) throw JsonError("CoinCount: expected a balance of no less than 0, found " + std::to_string(CoinCount));
+  if (CoinCount < 0)
+    throw JsonError("CoinCount: expected a balance of no less than 0, found " + std::to_string(CoinCount));
 }
 
 }  // namespace tindlewick

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-
 #include "framework/Util.h"
 #include "helpers/DateTime.h"
 #include "helpers/Describe.h"
