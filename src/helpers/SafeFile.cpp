@@ -49,7 +49,9 @@ void WriteAll(const Descriptor& file, const fs::path& path, std::string_view con
 }
 
 void WriteDurably(const fs::path& path, std::string_view content) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  // The temporary file is made afresh, so that nothing left in its place (a pipe, a link) is written through.
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("create", path);
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!file.IsOpen()) Fail("create", path);
   WriteAll(file, path, content);
   if (fsync(file.Number()) != 0) Fail("write", path);
