@@ -13,7 +13,8 @@ int main(int argc, char** argv) try {
 
   CLI::App commandLine("Tindlewick: video poker for play money.", "tindlewick");
   commandLine.add_option("--data-dir", options.engine.dataFolder, "Where the player's data is kept")
-      ->option_text("DIR [the XDG data folder]");
+      ->option_text("DIR [the XDG data folder]")
+      ->check([](const std::string& folder) { return folder.empty() ? "the data folder must not be empty" : ""; });
   commandLine.add_option("--settings", options.settingsFile, "JSON that overrides the shipped settings")
       ->option_text("FILE");
   commandLine.add_option("--window", window, "The size of the window")->option_text("WxH [1334x750]");

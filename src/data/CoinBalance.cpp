@@ -19,14 +19,14 @@ void KeepAside(const std::string& text) {
     key = fmt::format("{}.damaged-{}", PlayerPrefKeys::Coins, number);
   }
   stored.SetString(key, text);
-  Log::Warning(fmt::format("the stored balance is not a number: it is kept under \"{}\"", key));
+  Log::Warning(fmt::format("the stored balance is not a number of coins: it is kept under \"{}\"", key));
 }
 
 }  // namespace
 
 std::int64_t Get() {
   const std::string text = Engine::I().Stored().GetString(PlayerPrefKeys::Coins);
-  if (const auto coins = StringHelper::TryParse<std::int64_t>(text)) return *coins;
+  if (const auto coins = StringHelper::TryParse<std::int64_t>(text); coins && *coins >= 0) return *coins;
   if (!text.empty()) KeepAside(text);
   Set(kStartingCoins);
   return kStartingCoins;

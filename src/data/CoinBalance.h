@@ -8,8 +8,8 @@ namespace tindlewick::CoinBalance {
 
 inline constexpr std::int64_t kStartingCoins = 2000;
 
-/// Without a stored text the starting coins are stored. So they are for a text that is not a number, which is logged
-/// and kept under "coins.damaged-1", or the next free number.
+/// Without a stored text the starting coins are stored. So they are for a text that is not a number of at least 0,
+/// which is logged and kept under "coins.damaged-1", or the next free number.
 std::int64_t Get();
 void Set(std::int64_t coins);
 /// Stops at the largest balance there is.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Guarded.h"
 #include "framework/SchudleManger.h"
 
@@ -43,7 +44,13 @@ void DeferredSave::Request() {
 
 void DeferredSave::Flush() {
   if (!isPending_) return;
-  write_();
+  try {
+    write_();
+  } catch (const std::exception& error) {
+    // Still pending: the next change or the quit tries again.
+    Log::Error("a save failed: " + Log::Describe(error));
+    return;
+  }
   isPending_ = false;
 }
 

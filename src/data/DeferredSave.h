@@ -5,7 +5,7 @@
 namespace tindlewick {
 
 /// A write that waits a little, so that a burst of changes costs one write, and that is not forgotten when the app
-/// stops first. A write that throws stays pending. Main thread only.
+/// stops first. A write that throws is logged as an error and stays pending. Main thread only.
 class DeferredSave : public Trackable {
  public:
   /// `write` runs in the frame after the first request, or that many frames later still.

@@ -1,6 +1,9 @@
 #include "device/NotificationTray.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Log.h"
 #include "helpers/SafeFile.h"
 #include "services/common/CheckedJson.h"
 
@@ -8,6 +11,9 @@ namespace tindlewick {
 namespace {
 
 using Entry = NotificationTray::Entry;
+
+/// Far beyond the few reminders that can be due.
+constexpr std::uintmax_t kLongestFile = 1 << 20;
 
 std::filesystem::path ListFile() { return Engine::I().DataFolder() / "scheduled-notifications.json"; }
 
@@ -23,7 +29,12 @@ void NotificationTray::Resume() {
 }
 
 void NotificationTray::OnCreate() {
-  const std::optional<std::string> text = SafeFile::Read(ListFile());
+  std::optional<std::string> text;
+  try {
+    text = SafeFile::ReadPlayerFile(ListFile(), kLongestFile);
+  } catch (const SafeFile::Unfit& unfit) {
+    Log::Error(fmt::format("{}; it is kept as {}", unfit.what(), SafeFile::KeepAside(ListFile()).string()));
+  }
   if (!text) return;
   scheduled_ = CheckedJson::Read<std::vector<Entry>>(*text, ListFile().string()).value_or(std::vector<Entry>());
   std::erase_if(scheduled_, [](const Entry& entry) { return entry.due <= DateTime::UtcNow(); });

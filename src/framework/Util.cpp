@@ -72,7 +72,8 @@ void LogError(std::string_view text) {
 }
 
 void LogSwallowed(const std::string& text) {
-  LogWarning(text);
+  // An error that a guard caught is still an error, and reaches the log file at the shipped level.
+  if (Admits(MyLogLevel::Exception)) return Log::Write(LogType::Exception, text);
   OnSwallowed()(text);
 }
 

@@ -23,8 +23,8 @@ void LogException(std::string_view text);
 void LogException(const std::exception& exception);
 void LogError(std::string_view text);
 
-/// The warning for an exception that a guard has swallowed. Warnings are silent as shipped, so `OnSwallowed` tells of
-/// it whatever the level: that is how the tests see it. Main thread only.
+/// Logs an exception that a guard has swallowed, at the exception level; when that level is not printed, it tells
+/// `OnSwallowed` instead, which is how the tests see it whatever the level. Main thread only.
 void LogSwallowed(const std::string& text);
 Event<const std::string&>& OnSwallowed();
 

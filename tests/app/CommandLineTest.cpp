@@ -40,6 +40,24 @@ TEST(CommandLine, BadInputEndsWithOneLineThatSaysWhatIsWrong) {
   }
 }
 
+TEST(CommandLine, NoFolderNameLeadsOutOfTheDataFolder) {
+  const TempFolder home;
+  SafeFile::Write(home / "escape.json", R"({"app": {"productName": "../../escaped"}})");
+  const std::pair<const char*, const char*> cases[] = {
+      {"--data-dir ''", "--data-dir: the data folder must not be empty"},
+      {"--settings escape.json", "app.productName must be a plain file name"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    const ShellResult result = Shell("cd " + home.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                     "XDG_DATA_HOME=$PWD/data timeout 60 " +
+                                     (Desktop::ProgramFolder() / "tindlewick").string() + " " + arguments);
+    EXPECT_EQ(result.status, 1) << arguments;
+    EXPECT_THAT(result.output, HasSubstr(complaint));
+  }
+  EXPECT_FALSE(std::filesystem::exists(home / "escaped"));
+  EXPECT_FALSE(std::filesystem::exists(home.Path().parent_path() / "escaped"));
+}
+
 TEST(CommandLine, HelpNeedsNoDisplay) {
   const ShellResult result = RunWithoutDisplay(TempFolder(), "--help");
   EXPECT_EQ(result.status, 0);

@@ -15,6 +15,7 @@
 #include "data/player/PlayerGOD.h"
 #include "support/Hex.h"
 #include "support/OwnProcess.h"
+#include "support/UnfitFiles.h"
 
 namespace tindlewick {
 namespace {
@@ -213,6 +214,48 @@ TEST(Account, AFileThatCannotBeOpenedIsNotWrittenOver) {
   game.Quit();
   EXPECT_TRUE(fs::is_symlink(path));
   EXPECT_THAT(game.errors, testing::Contains(HasSubstr("not saving over")));
+}
+
+TEST(Account, AFileThatIsNoRegularOneOrTooLongIsMovedAsideUnreadAndTheStoreStartsEmpty) {
+  Driver game;
+  game.ExpectError("so it is not read");
+  const fs::path path = AccountPath(game.DataFolder());
+  const fs::path aside = fs::path(path) += ".damaged-1";
+  fs::create_directories(path.parent_path());
+  for (const UnfitFile& unfit : kUnfitFiles) {
+    SCOPED_TRACE(unfit.name);
+    fs::remove(aside);
+    fs::remove(path);
+    unfit.make(path);
+    Account::Init("gust");
+    EXPECT_TRUE(unfit.isIt(aside));
+    EXPECT_EQ(Account::GetString("datakey_3", "none"), "none");
+    Account::SetLong("after", 7);
+    Account::Close();
+    EXPECT_EQ(std::get<std::int64_t>(OnDisk(game.DataFolder()).items.at("after").data), 7);
+  }
+  EXPECT_THAT(game.errors, testing::Each(HasSubstr("gameData.gb.damaged-1 and the game goes on without it")));
+}
+
+TEST(Account, AValueKeptAsideIsTheStoredBytesAsTheyStood) {
+  Driver game;
+  game.ExpectError("datakey_3.damaged-1");
+  const std::string stored = "{\"CoinCount\":\xff\xfe 5}";
+  const std::string item = Hex("0900") + "datakey_3" + Hex("03") + Hex("1200") + stored + Hex("0000000000000000");
+  SafeFile::Write(AccountPath(game.DataFolder()), Hex("01000000") + item);
+  Account::Init("gust");
+  EXPECT_EQ(PlayerGD::Init(PlayerGD::kKey).CoinCount, 2000);
+  Account::Close();
+  EXPECT_EQ(TextOnDisk(game.DataFolder(), "datakey_3.damaged-1"), stored);
+}
+
+TEST(Account, ABalanceBelowZeroIsKeptAsideAndTheRecordStartsAfresh) {
+  Driver game(WithAccount());
+  game.ExpectError("no less than 0");
+  const std::string stored = R"({"CoinCount":-5,"PlayerLevel":3})";
+  Account::SetString("datakey_3", stored);
+  EXPECT_EQ(PlayerGD::Init(PlayerGD::kKey).CoinCount, 2000);
+  EXPECT_EQ(Account::GetString("datakey_3.damaged-1"), stored);
 }
 
 /// No file can grow past a few bytes while it exists.

@@ -12,6 +12,7 @@
 #include "helpers/SafeFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/UnfitFiles.h"
 
 namespace tindlewick {
 
@@ -182,6 +183,26 @@ TEST_F(StoredSettingsTest, AnUnreadableFileIsNeverReplaced) {
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(settings.GetString("coins"), "2000");
   EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(StoredSettingsTest, AFileThatIsNoRegularOneOrTooLongIsMovedAsideUnread) {
+  for (const UnfitFile& unfit : kUnfitFiles) {
+    SCOPED_TRACE(unfit.name);
+    const TempFolder here;
+    const fs::path stored = here / "stored";
+    unfit.make(stored);
+    log.lines.clear();
+    StoredSettings settings(stored);
+    EXPECT_FALSE(settings.HasKey("coins"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0].message, HasSubstr("stored.damaged-1"));
+    EXPECT_TRUE(unfit.isIt(here / "stored.damaged-1"));
+
+    settings.SetString("coins", "2500");
+    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(stored)));
+    EXPECT_EQ(StoredSettings(stored).GetString("coins"), "2500");
+  }
 }
 
 class SettingsTest : public testing::Test {

@@ -76,7 +76,7 @@ TEST_F(Scheduler, ACallbackMayAddRemoveAndThrow) {
   app.Wait(1);
   EXPECT_THAT(notes, ElementsAre("loop ended@1", "oldest@3", "added@4", "next@4"));
   EXPECT_EQ(app.errors.size(), 2u);
-  EXPECT_THAT(app.otherLogLines, IsEmpty()) << "warnings are silent as shipped";
+  EXPECT_THAT(app.otherLogLines, IsEmpty()) << "what a guard catches is an error";
 }
 
 TEST_F(Scheduler, ASwallowedExceptionFailsATestThatDoesNotExpectIt) {
@@ -216,7 +216,7 @@ TEST_F(Bus, AHandlerThatThrowsOrHasDiedStopsNoOther) {
   MessageManger::SendMessage(4, 7);
   app.Step();
   EXPECT_THAT(notes, ElementsAre("b4:7@1", "a4:7@1"));
-  EXPECT_THAT(app.otherLogLines,
+  EXPECT_THAT(app.errors,
               ElementsAre("SafaExecuteMessage  id:int_4 key:4 message:7 \n\r err --> std::runtime_error: boom"));
   EXPECT_EQ(MessageManger::I().GetMessageHanders(4).size(), 2u);
 }

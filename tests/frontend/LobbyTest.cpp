@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/player/PDM.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
 #include "data/stores/AccountFile.h"
@@ -315,6 +316,34 @@ TEST(FreeBonus, ComesAMomentAfterFourHoursWithItsReminder) {
   in.game.TapAndWait("TipCollect/Collect");
   EXPECT_EQ(app.TextOf("CashCount"), "$25");
   EXPECT_EQ(app.TextOf("FreeBouns/Time"), "03:59:59");
+}
+
+TEST(FreeBonus, AClockSetBackWaitsNoLongerThanFourHours) {
+  InLobby in;
+  Driver& app = in.app;
+  PlayerGD::w().LGSBT = DateTime::Now() + 30 * 24h;
+  app.Wait(1.1);
+  EXPECT_LE(app.TextOf("FreeBouns/Time"), "04:00:00");
+  EXPECT_GE(app.TextOf("FreeBouns/Time"), "03:59:58");
+  EXPECT_LE(PlayerGD::r().LGSBT, DateTime::Now());
+  app.clock.ShiftWallTime(4h);
+  app.Wait(1.1);
+  EXPECT_TRUE(FreeBounsCtrl::GetTimeIsArrive());
+  EXPECT_TRUE(app.CanTap("FreeBouns/Collect"));
+}
+
+TEST(LogFile, AFailedSaveReachesTheLogAsShipped) {
+  InLobby in;
+  Driver& app = in.app;
+  app.ExpectError("a save failed");
+  const auto account = app.DataFolder() / "tindlewick/GameData/AccountData/gust/gameData.gb";
+  std::filesystem::create_directory(account.string() + ".tmp");
+  PDM::ChangeCoin(5);
+  app.Wait(3);
+  const std::optional<std::string> log = SafeFile::Read(app.DataFolder() / "tindlewick/GameTemp/Log/app.log");
+  ASSERT_TRUE(log.has_value());
+  EXPECT_THAT(*log, HasSubstr(":Error-->>>a save failed: "));
+  EXPECT_THAT(*log, HasSubstr("gameData.gb.tmp"));
 }
 
 DriverOptions Veteran(std::chrono::hours age, int draws) {

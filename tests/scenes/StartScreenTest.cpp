@@ -63,6 +63,13 @@ TEST(StartScreen, KeepsTheStoredBalanceAndSpeed) {
   EXPECT_EQ(Stored().GetInt(Keys::GameSpeed), 3);
 }
 
+TEST(StartScreen, ABalanceBelowZeroIsKeptAsideAndTheStartingCoinsAreGiven) {
+  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] { Stored().SetString(Keys::Coins, "-5"); }});
+  app.Step();
+  EXPECT_EQ(CoinBalance::Get(), CoinBalance::kStartingCoins);
+  EXPECT_EQ(Stored().GetString(std::string(Keys::Coins) + ".damaged-1"), "-5");
+}
+
 TEST(StartScreen, TellsHowLongThePlayerWasAway) {
   struct Case {
     std::chrono::seconds away;

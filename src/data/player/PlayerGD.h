@@ -20,6 +20,8 @@ struct PlayerGD final : PlayerDataBase<PlayerGD> {
 
   /// Raises `Version` too.
   void save() override;
+  /// A stored balance below zero is out of range, as a number too large for its field is: throws JsonError.
+  void CheckStored() const;
   /// After reading: the stored themes add to the free ones.
   void EndInit() { HaveThemes.insert(kFreeThemes); }
 

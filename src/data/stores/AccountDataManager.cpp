@@ -54,7 +54,13 @@ void WriteNow() {
 void LoadFile() {
   State& store = Store();
   store.isFileUnreadable = true;
-  std::optional<std::string> file = SafeFile::Read(store.dataFilePath);
+  std::optional<std::string> file;
+  try {
+    file = SafeFile::ReadPlayerFile(store.dataFilePath, kLongestFile);
+  } catch (const SafeFile::Unfit& unfit) {
+    const fs::path aside = SafeFile::KeepAside(store.dataFilePath);
+    Log::Error(fmt::format("{}; it is kept as {} and the game goes on without it", unfit.what(), aside.string()));
+  }
   store.isFileUnreadable = false;
   if (!file) return SafeFile::Write(store.dataFilePath, {});
 
@@ -157,7 +163,10 @@ double GetDouble(std::string_view key, double defaultValue) { return Get(key, de
 float GetFloat(std::string_view key, float defaultValue) { return static_cast<float>(GetDouble(key, defaultValue)); }
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
-  return Get(key, std::string(defaultValue));
+  // Only a damaged file holds text that is not UTF-8; it is kept as it stands and read as the replacement characters.
+  const DataItem* item = Find(key);
+  const std::string* text = item ? std::get_if<std::string>(&item->data) : nullptr;
+  return text ? StringHelper::Utf8ToString(AsBytes(*text)) : std::string(defaultValue);
 }
 
 std::optional<Bytes> GetBytes(std::string_view key, std::optional<Bytes> defaultValue) {

@@ -12,6 +12,9 @@
 /// first of a burst of changes, or when the app is paused or quits. Main thread only.
 namespace tindlewick::AccountDataManager {
 
+/// A file beyond this, or one that is no regular file, is moved aside unread and the store starts empty.
+inline constexpr std::uintmax_t kLongestFile = 32 << 20;
+
 /// Opens the user's store, unless one is open. A damaged file is kept beside the new one, and what can be read of it
 /// is used; one that cannot be read at all is never written over. Throws std::invalid_argument for a name that is not
 /// plain.

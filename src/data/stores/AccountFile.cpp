@@ -6,12 +6,8 @@
 namespace tindlewick {
 namespace {
 
-/// Malformed bytes grow when they are decoded, and what is read must fit the file again.
-std::string ReadText(ByteBuffer& buffer) {
-  std::string text = buffer.ReadString();
-  ByteBuffer::CheckFits(text.size());
-  return text;
-}
+/// The bytes as they stand, so that a text that is not UTF-8 survives being kept aside; readers of the store decode.
+std::string ReadText(ByteBuffer& buffer) { return std::string(AsText(buffer.ReadBytes())); }
 
 void ReadItem(ByteBuffer& buffer, AccountFile::Content& content) {
   std::string key = ReadText(buffer);
@@ -26,7 +22,7 @@ void ReadItem(ByteBuffer& buffer, AccountFile::Content& content) {
 void SerializeDataTools::WriteDataByType(ByteBuffer& buffer, const DataItem::Value& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) buffer.WriteLong(*integer);
   if (const auto* real = std::get_if<double>(&value)) buffer.WriteDouble(*real);
-  if (const auto* text = std::get_if<std::string>(&value)) buffer.WriteString(*text);
+  if (const auto* text = std::get_if<std::string>(&value)) buffer.WriteBytes(AsBytes(*text));
   if (const auto* bytes = std::get_if<Bytes>(&value)) buffer.WriteBytes(*bytes);
 }
 
@@ -60,7 +56,7 @@ Bytes AccountFile::Format(const Items& items) {
   buffer.WriteInt(static_cast<int>(std::ranges::count_if(items, [](const auto& item) { return item.second.isAble; })));
   for (const auto& [key, item] : items) {
     if (!item.isAble) continue;
-    buffer.WriteString(key);
+    buffer.WriteBytes(AsBytes(key));
     buffer.WriteByte(static_cast<std::uint8_t>(item.type()));
     SerializeDataTools::WriteDataByType(buffer, item.data);
     buffer.WriteLong(item.addTime);

@@ -45,7 +45,11 @@ void GameDataBaseManger::ClearnCache(std::string_view name, std::string_view typ
   if (isOpen_) _allDataBaseCahe.erase(PathOf(name, type, index));
 }
 
-std::string GameDataBaseManger::ReadFile(const fs::path& path) { return SafeFile::Read(path).value_or(""); }
+std::string GameDataBaseManger::ReadFile(const fs::path& path) {
+  // Far beyond any list the game keeps; a longer file, or one that is no regular file, throws SafeFile::Unfit.
+  constexpr std::uintmax_t kLongestFile = 32 << 20;
+  return SafeFile::ReadPlayerFile(path, kLongestFile).value_or("");
+}
 
 void GameDataBaseManger::WriteFile(const fs::path& path, ByteSpan content) { SafeFile::Write(path, AsText(content)); }
 

@@ -73,7 +73,7 @@ std::optional<std::string> Unescape(std::string_view escaped) {
 
 StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) {
   try {
-    const std::optional<std::string> content = SafeFile::Read(file_);
+    const std::optional<std::string> content = ReadOrKeepAside();
     if (!content || Parse(*content)) return;
     fileState_ = FileState::Damaged;
     changed_ = true;
@@ -81,6 +81,17 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
   } catch (const std::system_error& error) {
     fileState_ = FileState::Unreadable;
     Log::Error(fmt::format("stored settings will not be saved in this run: {}", error.what()));
+  }
+}
+
+std::optional<std::string> StoredSettings::ReadOrKeepAside() {
+  try {
+    return SafeFile::ReadPlayerFile(file_, kLongestFile);
+  } catch (const SafeFile::Unfit& unfit) {
+    const std::filesystem::path aside = SafeFile::KeepAside(file_);
+    Log::Error(fmt::format("{}; it is kept as {} and the settings start afresh", unfit.what(), aside.string()));
+    changed_ = true;
+    return std::nullopt;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,6 +14,9 @@ namespace tindlewick {
 /// A key holds one value; reading it as another type gives the fallback.
 class StoredSettings {
  public:
+  /// A longer file, or one that is no regular file, is moved aside unread and the settings start empty.
+  static constexpr std::uintmax_t kLongestFile = 8 << 20;
+
   /// Reads the file, if there is one. Of a damaged file every whole entry is used, and the file is kept beside the new
   /// one. A file that cannot be read at all is left alone, and nothing is saved in this run.
   explicit StoredSettings(std::filesystem::path file);
@@ -46,6 +50,7 @@ class StoredSettings {
   void Set(std::string_view key, Value value);
 
   /// Takes every whole entry, and tells whether the content was whole too.
+  std::optional<std::string> ReadOrKeepAside();
   bool Parse(std::string_view content);
   bool ParseEntry(std::string_view line);
   std::string Format() const;

@@ -2,11 +2,18 @@
 
 #include "engine/platform/Settings.h"
 #include "framework/Util.h"
+#include "helpers/SafeFile.h"
+
+#include <stdexcept>
 
 namespace tindlewick::AppConst {
 
 void Load(const Settings& settings) {
   AppName = settings.Text("app.productName");
+  // It names the folder of the player's data.
+  if (!SafeFile::IsPlainName(AppName)) {
+    throw std::invalid_argument("the setting app.productName must be a plain file name, not \"" + AppName + '"');
+  }
   AppVersion = settings.Text("app.version");
   const std::string testHost = settings.Text("servers.testHost");
   ServersIps = {settings.Text("servers.remoteHost"), testHost, testHost};

@@ -2,11 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
-
 #include "framework/Util.h"
 #include "helpers/DateTime.h"
 #include "helpers/Describe.h"
+#include "helpers/SafeFile.h"
 
 namespace tindlewick {
 namespace {
@@ -65,13 +64,18 @@ void LogFile::ApplicationLog(const std::string& message, const std::string& stac
 bool LogFile::AppendBacklog() const {
   std::error_code ignored;
   fs::create_directories(path_.parent_path(), ignored);
+  std::string lines;
+  for (const std::string& line : backlog_) lines += line;
   const std::uintmax_t sizeBefore = SizeOf(path_);
-  std::ofstream file(path_, std::ios::app | std::ios::binary);
-  if (!file) return false;
-  for (const std::string& line : backlog_) file << line;
-  file.close();
-  if (!file) fs::resize_file(path_, sizeBefore, ignored);
-  return !file.fail();
+  try {
+    SafeFile::AppendPlayerFile(path_, lines);
+    return true;
+  } catch (const SafeFile::Unfit&) {
+    return false;
+  } catch (const std::system_error&) {
+    fs::resize_file(path_, sizeBefore, ignored);
+    return false;
+  }
 }
 
 }  // namespace tindlewick
