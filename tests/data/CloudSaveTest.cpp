@@ -3,6 +3,7 @@
 #include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/StoredTime.h"
+#include "data/cloud/CloudSaveChoice.h"
 #include "data/cloud/PlayFabHandler.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/StoredSettings.h"
@@ -150,6 +151,47 @@ TEST(CloudSave, TheServiceClockCorrectsTheLocalOne) {
 }
 
 enum class Outcome { Asks, TakesTheCloud, TakesTheCloudButItsBalance, KeepsTheDevice };
+
+TEST(CloudSave, TheChoiceFollowsFromSevenFacts) {
+  using CloudSaveChoice::Choice;
+  const std::string local = "2025-03-03 08:00:00";
+  const auto cloudAt = [&](int seconds) {
+    return StoredTime::Format(*StoredTime::Parse(local) + TimeSpan::FromSeconds(seconds));
+  };
+  const std::string later = cloudAt(10);
+  const std::string same = cloudAt(0);
+  const std::string older = cloudAt(-60);
+  const std::string unreadable = "31/12/2025 25:00";
+  const struct {
+    std::int64_t localVersion, cloudVersion;
+    std::string_view localSaved, cloudSaved;
+    bool startedBefore, loadedThisSession, localUploaded;
+    Choice expected;
+  } cases[] = {
+      {0, 5, local, later, false, false, true, Choice::Ask},
+      {0, 0, "", "", false, false, false, Choice::KeepLocal},
+      {5, 5, local, later, false, false, true, Choice::KeepLocal},
+      {7, 5, local, later, false, false, true, Choice::KeepLocal},
+      {3, 5, local, later, false, false, true, Choice::TakeCloud},
+      {3, 5, local, later, false, true, true, Choice::Ask},
+      {3, 5, local, later, false, false, false, Choice::Ask},
+      {3, 5, local, same, false, false, false, Choice::KeepLocal},
+      {3, 5, local, same, false, true, false, Choice::Ask},
+      {3, 5, local, older, true, false, true, Choice::Ask},
+      {3, 5, local, older, false, false, true, Choice::TakeCloud},
+      {3, 5, local, unreadable, false, false, true, Choice::Ask},
+      // Without both times nothing is compared, and an unreadable local time is no reason to ask.
+      {3, 5, "", later, true, false, true, Choice::TakeCloud},
+      {3, 5, unreadable, older, true, false, true, Choice::TakeCloud},
+      {3, 5, "", "", false, false, false, Choice::Ask},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CloudSaveChoice::Choose({c.localVersion, c.cloudVersion, c.localSaved, c.cloudSaved, c.startedBefore,
+                                       c.loadedThisSession, c.localUploaded}),
+              c.expected)
+        << "case " << &c - cases;
+  }
+}
 
 TEST(CloudSave, TheConflictRuleDecidesWhetherToAsk) {
   struct Case {

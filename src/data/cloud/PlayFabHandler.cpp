@@ -9,6 +9,7 @@
 #include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/StoredTime.h"
+#include "data/cloud/CloudSaveChoice.h"
 #include "engine/Engine.h"
 #include "engine/http/HttpClient.h"
 #include "engine/http/HttpForm.h"
@@ -29,8 +30,6 @@ namespace Keys = PlayerPrefKeys;
 constexpr char kConsentKey[] = "PrivacyConsentGiven";
 constexpr char kLastTimeSaved[] = "LAST_TIME_SAVED";
 constexpr std::int64_t kLoginCoins = 500;
-/// A cloud save this much older than the device's asks the player, on a device that has been set up before.
-constexpr double kOlderCloudSaveSeconds = -30;
 constexpr char kShownDateFormat[] = "MM/dd/yyyy hh:mm tt";
 constexpr char kModeSelectionScene[] = "modeSelection";
 constexpr char kUnknownDate[] = "unknown";
@@ -244,40 +243,19 @@ void PlayFabHandler::FetchUserData() {
 }
 
 void PlayFabHandler::ReceiveUserData(const ICloudService::UserData& result) {
-  const std::int64_t local = Stored().GetInt(Keys::LocalSaveFileID);
-  const std::int64_t cloud = result.dataVersion;
-  if (local == 0 && cloud != 0) {
-    OpenConflict(result);
-  } else if (local < cloud) {
-    const std::string localText = Stored().GetString(kLastTimeSaved);
-    const std::string cloudText = Entry(result, kLastTimeSaved);
-    bool sameSave = false;
-    // A record whose save time cannot be read is never taken without asking.
-    bool isReadable = true;
-    if (!localText.empty() && !cloudText.empty()) {
-      const auto localTime = StoredTime::Parse(localText);
-      const auto cloudTime = StoredTime::Parse(cloudText);
-      isReadable = cloudTime.has_value();
-      if (localTime && cloudTime) {
-        const double seconds = std::floor((*cloudTime - *localTime).TotalSeconds());
-        if (seconds < kOlderCloudSaveSeconds && Stored().GetInt(Keys::FIRSTSTART) > 0) {
-          OpenConflict(result);
-          loadedFromCloudThisSession = true;
-          return;
-        }
-        sameSave = seconds == 0;
-      }
-    }
-    const bool mayGoWithoutAsking = !loadedFromCloudThisSession && isReadable;
-    if (mayGoWithoutAsking && Stored().GetInt(Keys::LocalDataSuccessfullyUploaded) == 1) {
-      ApplyCloudData(result);
-    } else if (mayGoWithoutAsking && sameSave) {
-      ReportPlayerDataLoaded();
-    } else {
-      OpenConflict(result);
-    }
-  } else {
-    ReportPlayerDataLoaded();
+  const std::string localSaved = Stored().GetString(kLastTimeSaved);
+  const std::string cloudSaved = Entry(result, kLastTimeSaved);
+  using CloudSaveChoice::Choice;
+  switch (CloudSaveChoice::Choose({.localVersion = Stored().GetInt(Keys::LocalSaveFileID),
+                                   .cloudVersion = result.dataVersion,
+                                   .localSaved = localSaved,
+                                   .cloudSaved = cloudSaved,
+                                   .startedBefore = Stored().GetInt(Keys::FIRSTSTART) > 0,
+                                   .loadedThisSession = loadedFromCloudThisSession,
+                                   .localUploaded = Stored().GetInt(Keys::LocalDataSuccessfullyUploaded) == 1})) {
+    case Choice::Ask: OpenConflict(result); break;
+    case Choice::TakeCloud: ApplyCloudData(result); break;
+    case Choice::KeepLocal: ReportPlayerDataLoaded(); break;
   }
   loadedFromCloudThisSession = true;
 }
