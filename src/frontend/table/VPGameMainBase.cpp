@@ -21,22 +21,12 @@ namespace tindlewick {
 namespace {
 
 constexpr std::string_view kCombinationKey = "cm";
-constexpr int kLuckyShuffles = 2;
-constexpr int kDealerPosition = 0;
-constexpr float kDoubleRevealSeconds = 1;
 
 Action Flip(VPPokerCtrl* view) {
   return {view, [view] {
             PokerCF::PlaySound(SoundType::card_flip);
             view->SetBackAndFace(false);
           }};
-}
-
-void TurnDown(const PokerViews& views) {
-  for (VPPokerCtrl* view : views) {
-    view->SetPokerIsHold(false);
-    view->SetBackAndFace(true);
-  }
 }
 
 }  // namespace
@@ -162,24 +152,6 @@ void VPGameMainBase::DrawHand(const TableHand& hand, Sequence& reveal) {
                }});
 }
 
-void VPGameMainBase::TrikerDeckPoker(const PokerViews& hand) {
-  if (!isShuffleDeck || PlayerGOD::r().LucklyTimes <= 0) return;
-  Hand candidate;
-  int held = 0;
-  for (const VPPokerCtrl* view : hand) {
-    if (view->IsHold) candidate[held++] = view->PokerCard.value();
-  }
-  for (int shuffles = 0; shuffles < kLuckyShuffles; ++shuffles) {
-    for (int i = held; i < kHandSize; ++i) {
-      const std::optional<Card> next = tableDecks.SeekDeck(i - held);
-      if (!next) return;
-      candidate[i] = *next;
-    }
-    if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) return;
-    tableDecks.ShuffleUnseen();
-  }
-}
-
 void VPGameMainBase::Classify(const TableHand& hand) {
   AttachDataExtention::AddData(hand.container, this, kCombinationKey, GetCombination(hand.views));
 }
@@ -212,57 +184,6 @@ void VPGameMainBase::EndRound() {
   AdsSuperManager::I().OnClickNextOrReplayFiveTimeShowAds({});
 }
 
-// The double-up.
-
-bool VPGameMainBase::CheckCanDouble() const {
-  return GameModel == VPGameModel::Single && TotalWinCount > 0 && IsIdle() && !IsDoubled;
-}
-
-void VPGameMainBase::DoDuble() {
-  if (!CheckCanDouble()) return;
-  GameNowState = VPGameState::Double;
-  IsDoubled = true;
-  HiddenTrainResult();
-  tableDecks.ShuffleDeck();
-  TurnDown(mainPokers);
-  for (VPPokerCtrl* view : mainPokers) {
-    do {
-      view->SetCard(tableDecks.GetDeckTop());
-      tableDecks.PutUnderDeck(view->PokerCard);
-    } while (view->PokerCard->IsWild());
-  }
-  mainPokers[kDealerPosition]->ShowBackAndFace(false);
-  PokerCF::PlaySound(SoundType::double_card_flip);
-  MessageManger::SendMessage(VPGameEvent::DoubleStart);
-}
-
-void VPGameMainBase::DoDoubleClickPoker(VPPokerCtrl& card) {
-  if (card.Id == kDealerPosition) return;
-  GameNowState = VPGameState::None;
-  const Card::Value dealers = mainPokers[kDealerPosition]->PokerCard->value;
-  const Card::Value picked = card.PokerCard->value;
-  doubleResult_ = (picked > dealers) - (picked < dealers);
-
-  card.ShowBackAndFace(false);
-  PokerCF::PlaySound(SoundType::double_card_flip);
-  Tweens::StartSequence(this).Pause(kDoubleRevealSeconds).Call({this, &VPGameMainBase::EndDouble});
-}
-
-void VPGameMainBase::PayDouble() {
-  const std::int64_t delta = TotalWinCount * std::exchange(doubleResult_, std::nullopt).value();
-  TotalWinCount += delta;
-  PDM::ChangeCoin(delta);
-}
-
-// The coins move first: whatever becomes of a screen, the pick is paid and the table is free again.
-void VPGameMainBase::EndDouble() {
-  const int result = doubleResult_.value();
-  PayDouble();
-  MessageManger::SendMessage(VPGameEvent::DoubleFinish);
-  for (VPPokerCtrl* view : mainPokers) view->SetBackAndFace(false);
-  if (VideoPokerToolUICtrl::I) VideoPokerToolUICtrl::I->ShowDoubleInfo(result);
-}
-
 void VPGameMainBase::SettleDecidedResult() {
   Tweens::Stop(this);
   if (doubleResult_) PayDouble();
@@ -286,6 +207,13 @@ bool VPGameMainBase::IsBestHold() const {
 }
 
 // The hands.
+
+void VPGameMainBase::TurnDown(const PokerViews& views) {
+  for (VPPokerCtrl* view : views) {
+    view->SetPokerIsHold(false);
+    view->SetBackAndFace(true);
+  }
+}
 
 Hand VPGameMainBase::VPPokersToCards(const PokerViews& views) {
   Hand cards;

@@ -33,6 +33,8 @@ struct TableHand {
 ///
 /// Cards are decided when a button is pressed and only revealed afterwards. Should the table end during a reveal, it
 /// settles what was decided.
+///
+/// The round is in VPGameMainBase.cpp, the double-up in DoubleUp.cpp and the lucky draw in LuckyDraw.cpp.
 class VPGameMainBase : public UIBinding {
  public:
   /// The open table.
@@ -126,6 +128,7 @@ class VPGameMainBase : public UIBinding {
   std::optional<TrainerResult> trainerResult;
 
  private:
+  static void TurnDown(const PokerViews& views);
   void ToggleHold(VPPokerCtrl& card);
   void DrawHand(const TableHand& hand, Sequence& reveal);
   void Classify(const TableHand& hand);

@@ -1,0 +1,33 @@
+// The lucky draw of `VPGameMainBase`: while the player has lucky rounds left, a hand that is about to lose gets up to
+// two new shuffles of the cards above the discards.
+
+#include "data/player/PlayerGOD.h"
+#include "frontend/table/VPGameMainBase.h"
+#include "poker/rules/HandDetector.h"
+
+namespace tindlewick {
+namespace {
+
+constexpr int kLuckyShuffles = 2;
+
+}  // namespace
+
+void VPGameMainBase::TrikerDeckPoker(const PokerViews& hand) {
+  if (!isShuffleDeck || PlayerGOD::r().LucklyTimes <= 0) return;
+  Hand candidate;
+  int held = 0;
+  for (const VPPokerCtrl* view : hand) {
+    if (view->IsHold) candidate[held++] = view->PokerCard.value();
+  }
+  for (int shuffles = 0; shuffles < kLuckyShuffles; ++shuffles) {
+    for (int i = held; i < kHandSize; ++i) {
+      const std::optional<Card> next = tableDecks.SeekDeck(i - held);
+      if (!next) return;
+      candidate[i] = *next;
+    }
+    if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) return;
+    tableDecks.ShuffleUnseen();
+  }
+}
+
+}  // namespace tindlewick
