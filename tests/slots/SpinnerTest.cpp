@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/scene/Time.h"
 #include "slots/spinners/SlotsDropSpinner.h"
 #include "support/Driver.h"
@@ -109,6 +111,35 @@ TEST_F(Scrolling, RecyclesItsCellsOverManySpins) {
   EXPECT_EQ(Cells(), cells);
   spinner->RemoveAllItems();
   EXPECT_EQ(spinner->GetItem(0), nullptr);
+}
+
+TEST(HorizontalReel, RunsLeftwardsAndStopsWithRowZeroAtTheLeft) {
+  Driver app;
+  Node* const node = app.Show(R"(<node size="300 150"/>)");
+  Node* const cell = app.Show(R"(<node name="Cell" size="100 150" active="false"/>)");
+  auto* const spinner = node->Add<SlotReelSpinner>();
+  spinner->SetScrollDirection(0);
+  std::map<int, Node*> rows;
+  spinner->Init(0, 3, {spinner, [&](Node* shown, int, int row) { rows[row] = shown; }}, cell, nullptr);
+  spinner->CreateItems(0);
+  app.Step();
+  const float start = spinner->GetItem(0)->LocalPosition().x;
+  spinner->StartSpin(600);
+  app.Step();
+  EXPECT_NEAR(spinner->Speed, -600 * Time::Delta(), 1e-3) << "a positive speed runs towards the low end";
+  EXPECT_LT(spinner->GetItem(0)->LocalPosition().x, start);
+  app.Wait(0.4);
+  rows.clear();
+  spinner->StopSpin(0.3f, false);
+  ASSERT_EQ(rows.size(), 4u);
+  std::vector<float> starts;
+  for (int row = 0; row < 3; ++row) starts.push_back(rows.at(row)->LocalPosition().x);
+  EXPECT_GT(starts[0], 150) << "the rows come in from the right";
+  app.Wait(0.4);
+  std::vector<float> places;
+  for (int row = 0; row < 3; ++row) places.push_back(rows.at(row)->LocalPosition().x);
+  EXPECT_THAT(places, ElementsAre(-100, 0, 100));
+  EXPECT_EQ(spinner->GetItemByPosIndex(0), rows.at(0));
 }
 
 TEST_F(Dropping, FallsOutAndTheResultFallsIn) {
