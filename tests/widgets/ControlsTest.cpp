@@ -219,12 +219,15 @@ TEST_F(Widgets, MultiPoolFillsByWeight) {
 
 TEST_F(Widgets, ScreenShapeDecidesTheFitting) {
   Camera* const camera = app.Show(R"(<node><Camera orthographicSize="100"/><CameraTest/></node>)")->Get<Camera>();
+  // A camera of the engine's own size sees half the screen's height above its middle, and widens from there.
+  Camera* const plain = app.Show(R"(<node><Camera/><CameraTest/></node>)")->Get<Camera>();
   for (const auto& [screen, isTall, view] : {std::tuple{Vec2(2160, 1080), true, 100.0},
                                              {{1080, 2436}, true, 401.19},
                                              {{1920, 1080}, false, 100.05},
                                              {{1024, 768}, false, 133.4}}) {
     app.Resize(screen);
     EXPECT_NEAR(camera->orthographicSize, view, 0.01);
+    EXPECT_NEAR(plain->orthographicSize, view / 100 * screen.y / 2, 0.01 * screen.y / 2);
     const Node* const node = app.Show(R"(<node pos="1 2" size="10 10"><IPhoneXResize scaleX="2"/>
         <IPhoneXPosition posX="5" translate="true"/><IPhoneXRectSize sizeX="30" sizeY="40"/></node>)");
     EXPECT_EQ(node->scale.x, isTall ? 2 : 1);
@@ -360,7 +363,7 @@ TEST_F(Widgets, ListenersTellPressesDragsAndWhatIsHit) {
   Vec2 dropped{0};
   node->Get<DragEventListener>()->onEndDrag = [&](const DragEventParm& drag) { dropped = drag.position; };
   app.Drag(MiddleOf(node), {20, 30});
-  EXPECT_THAT(notes, ElementsAre("in", "down", "in", "out", "up"));
+  EXPECT_THAT(notes, ElementsAre("in", "down", "out", "up")) << "a press enters once";
   EXPECT_EQ(dropped, Vec2(20, 30));
   EXPECT_EQ(node->Get<TouchRayCaster>()->LastHit(), nullptr);
 
