@@ -250,6 +250,7 @@ TEST_F(Widgets, VideoPlaysPausesAndLeavesSharedMaterialsAlone) {
   app.Wait(5);
   EXPECT_EQ(image.sprite->name, "Coins3");
   EXPECT_TRUE(image.material->textures.contains("Mask"));
+  EXPECT_EQ(image.material->shader, Shader::Mask);
   EXPECT_TRUE(Material::Named("Masked")->textures.empty());
 }
 
@@ -264,12 +265,16 @@ TEST_F(Widgets, AFlashCopiesItsMaterialWhileASheetAndABoxLineShareTheirs) {
   EXPECT_TRUE(Material::Named("Light")->floats.empty());
   EXPECT_EQ(sheet->Get<Image>()->material, Material::Named("Sheet"));
   EXPECT_EQ(Material::Named("Sheet")->floats.at("_HriCount"), 4);
+  EXPECT_EQ(Material::Named("Sheet")->shader, Shader::SpriteSheet);
+  EXPECT_EQ(flash->Get<Image>()->material->shader, Shader::LightSweep);
+  EXPECT_EQ(flash->Get<Image>()->material->Texture("_SourceNewTex_1")->name, "Circle");
 
   auto* const line = box->Get<DrawBoxLine>();
   line->UpdateScaleRate(5);
   line->ShowBoxLine();
   line->UpdateScaleRate(2);
   EXPECT_EQ(Material::Named("Box")->floats.at("_ScaleRate"), 2);
+  EXPECT_EQ(Material::Named("Box")->shader, Shader::BoxLine);
   line->ClearnBoxLine();
   EXPECT_EQ(box->Get<Image>()->material, nullptr);
 }
