@@ -107,9 +107,15 @@ TEST_F(Materials, ALightSweepsAcrossTheOpaquePartOfItsImage) {
     const float shift = static_cast<float>(Time::Now() * 0.25);
     const auto onImage = [shift](float onLight) { return onLight - shift - std::floor(onLight - shift); };
     const float lit = onImage(0.125f), dark = onImage(0.625f);
-    if (lit < 0.78f) EXPECT_TRUE(Looks(PixelAt(Along(lit, 0.5f)), kWhite)) << "at " << Time::Now() << " s";
-    if (lit > 0.82f) EXPECT_TRUE(Looks(PixelAt(Along(lit, 0.5f)), kGreen)) << "no light beyond the image";
-    if (dark < 0.78f) EXPECT_TRUE(Looks(PixelAt(Along(dark, 0.5f)), kGrey)) << "at " << Time::Now() << " s";
+    if (lit < 0.78f) {
+      EXPECT_TRUE(Looks(PixelAt(Along(lit, 0.5f)), kWhite)) << "at " << Time::Now() << " s";
+    }
+    if (lit > 0.82f) {
+      EXPECT_TRUE(Looks(PixelAt(Along(lit, 0.5f)), kGreen)) << "no light beyond the image";
+    }
+    if (dark < 0.78f) {
+      EXPECT_TRUE(Looks(PixelAt(Along(dark, 0.5f)), kGrey)) << "at " << Time::Now() << " s";
+    }
   }
 }
 
@@ -125,7 +131,9 @@ TEST_F(Materials, ABoxLineIsAsWideAsItsRateSays) {
     for (const Vec2 direction : {Vec2(1, 0), Vec2(0, 1)}) {
       const Vec2 across = corner + Vec2(100, 50) * (Vec2(1) - direction);
       EXPECT_TRUE(Looks(PixelAt(across + direction * (width - 0.5f)), gold)) << rate;
-      if (width < 50) EXPECT_TRUE(Looks(PixelAt(across + direction * (width + 0.5f)), kGrey)) << rate;
+      if (width < 50) {
+        EXPECT_TRUE(Looks(PixelAt(across + direction * (width + 0.5f)), kGrey)) << rate;
+      }
     }
   }
 }
