@@ -63,7 +63,7 @@ TEST_P(EachRenderer, DrawsMaterialsAsTheGalleryDoesAtEverySize) {
     line->ShowBoxLine();
     line->UpdateScaleRate(rate);
   }
-  Sight::Find("Video")->Get<VideoImageCtrl>()->UpdateTexture();
+  for (const char* video : {"Video", "Plain"}) Sight::Find(video)->Get<VideoImageCtrl>()->UpdateTexture();
 
   for (const Vec2 size : {Vec2(1334, 750), Vec2(1024, 768), Vec2(1624, 750)}) {
     window.Xdotool(fmt::format("windowmove $W 0 0 windowsize $W {} {}", size.x, size.y));
