@@ -132,13 +132,12 @@ TEST(HorizontalReel, RunsLeftwardsAndStopsWithRowZeroAtTheLeft) {
   rows.clear();
   spinner->StopSpin(0.3f, false);
   ASSERT_EQ(rows.size(), 4u);
-  std::vector<float> starts;
-  for (int row = 0; row < 3; ++row) starts.push_back(rows.at(row)->LocalPosition().x);
-  EXPECT_GT(starts[0], 150) << "the rows come in from the right";
+  const auto places = [&rows] {
+    return std::vector{rows.at(0)->LocalPosition().x, rows.at(1)->LocalPosition().x, rows.at(2)->LocalPosition().x};
+  };
+  EXPECT_GT(places()[0], 150) << "the rows come in from the right";
   app.Wait(0.4);
-  std::vector<float> places;
-  for (int row = 0; row < 3; ++row) places.push_back(rows.at(row)->LocalPosition().x);
-  EXPECT_THAT(places, ElementsAre(-100, 0, 100));
+  EXPECT_THAT(places(), ElementsAre(-100, 0, 100));
   EXPECT_EQ(spinner->GetItemByPosIndex(0), rows.at(0));
 }
 

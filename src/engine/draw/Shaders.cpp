@@ -51,8 +51,9 @@ Sprite SheetFrame(const Material& material, const Sprite& sheet, double time) {
   const auto step = static_cast<long long>(std::floor(time * material.Float("_Speed", 1)));
   const int frame = static_cast<int>((step % count + count) % count);
   const Vec2 cell = sheet->uv.Size() / Vec2(static_cast<float>(columns), static_cast<float>(rows));
-  const Vec2 corner{sheet->uv.min.x + cell.x * static_cast<float>(frame % columns),
-                    sheet->uv.max.y - cell.y * static_cast<float>(frame / columns + 1)};
+  const int column = frame % columns, row = frame / columns;
+  const Vec2 corner{sheet->uv.min.x + cell.x * static_cast<float>(column),
+                    sheet->uv.max.y - cell.y * static_cast<float>(row + 1)};
   Sprite::Data data = *sheet.operator->();
   data.uv = {corner, corner + cell};
   data.size = sheet->size / Vec2(static_cast<float>(columns), static_cast<float>(rows));

@@ -116,6 +116,7 @@ class SuperGird {
   std::optional<std::vector<T*>> GetVertNodes(int column) const {
     if (_gridNodes.empty() || column < 0 || column >= std::ssize(_gridNodes[0])) return std::nullopt;
     std::vector<T*> nodes;
+    nodes.reserve(_gridNodes.size());
     for (const auto& row : _gridNodes) nodes.push_back(row[column].get());
     return nodes;
   }
