@@ -135,6 +135,18 @@ TEST_F(Controller, ReportsARefusedSpinAndChangesNothing) {
   EXPECT_THAT(Delivered(), ElementsAre("SpinFail", "SpinTypeChange User>Auto", "AutoSpinGroupSuspend", "SpinFail"));
 }
 
+TEST_F(Controller, RefusesASpinWithoutAnInputOrAMachine) {
+  EXPECT_THROW(game->Spin(nullptr), std::invalid_argument);
+  EXPECT_THROW(game->StartAutoSpin(nullptr, 3), std::invalid_argument);
+  EXPECT_THROW(game->StartFreeSpinGroup(nullptr, 3), std::invalid_argument);
+  game->Machine.reset();
+  EXPECT_THROW(game->Spin(Input()), std::invalid_argument);
+  EXPECT_EQ(game->GameMainState, SGMState::ReadingSpin);
+  EXPECT_EQ(game->SpinType, SlotSpinType::User);
+  EXPECT_EQ(game->LastSpinInput, nullptr);
+  EXPECT_THAT(Delivered(), testing::IsEmpty());
+}
+
 TEST_F(Controller, StartsAGroupOnlyWhenReadyAndCountsItDown) {
   game->Spin(Input());
   game->StartAutoSpin(Input(SlotSpinType::Auto), 3);

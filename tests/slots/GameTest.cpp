@@ -108,6 +108,20 @@ TEST_F(Slots, StopOnTheEngineResultAndPayItsLines) {
   }
 }
 
+TEST_F(Slots, LetEventsThatComeAsTheScreenClosesPass) {
+  Open();
+  // An amount shown outside the screen outlives it.
+  Text* const won = app.Show(R"(<node><Text text="kept"/></node>)")->Get<Text>();
+  Ui().TotalWinText = won;
+  MessageManger::SendMessage(SGMEvent::SpinStart, std::make_shared<SpinInput>(SlotSpinType::User, 9));
+  MessageManger::SendMessage(SGMEvent::BetChange, std::array{0, 1});
+  UIManager::I().Close(kScreen, true);
+  app.Step(kEventsOfASpin);
+  EXPECT_EQ(SampleSlotsGame::I(), nullptr);
+  EXPECT_EQ(won->text, "kept");
+  EXPECT_TRUE(app.errors.empty());
+}
+
 TEST_F(Slots, DropTheirTilesOntoTheResult) {
   Open(kDrops);
   ASSERT_NE(dynamic_cast<SlotsDropSpinner*>(Ui().ReelSpinners[0].Get()), nullptr);

@@ -146,6 +146,18 @@ TEST(GridModel, WithoutNodesDoesNothing) {
   EXPECT_EQ(grid.head(), nullptr);
   grid.DoScale(2, 10, 10);
   EXPECT_EQ(grid.gridNodeWidth(), 0);
+
+  // Rows without columns, laid out by count or over data that has no columns, make no table either.
+  SuperGird<GridNode> counted(nullptr, 5, 4);
+  counted.SetGridData(0, 4, 10, 10, Vec3(0));
+  counted.CreateGridNodes();
+  EXPECT_EQ(counted.MoveGird({5, 5, 0}), Vec3(5, 5, 0));
+  EXPECT_EQ(counted.GetVertNodes(0), std::nullopt);
+  SuperGird<GridNode> shown(nullptr, 0, 4);
+  shown.SetGridData(GridArea(20, -20, -20, 20), 10, 10, Vec3(-15, 15, 0), 0);
+  shown.CreateGridNodes();
+  EXPECT_EQ(shown.head(), nullptr);
+  EXPECT_EQ(shown.MoveGird({5, 5, 0}), Vec3(5, 5, 0));
 }
 
 }  // namespace

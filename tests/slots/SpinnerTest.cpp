@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/scene/Time.h"
 #include "slots/spinners/SlotsDropSpinner.h"
 #include "support/Driver.h"
@@ -109,6 +111,34 @@ TEST_F(Scrolling, RecyclesItsCellsOverManySpins) {
   EXPECT_EQ(Cells(), cells);
   spinner->RemoveAllItems();
   EXPECT_EQ(spinner->GetItem(0), nullptr);
+}
+
+TEST(HorizontalReel, RunsLeftwardsAndStopsWithRowZeroAtTheLeft) {
+  Driver app;
+  Node* const node = app.Show(R"(<node size="300 150"/>)");
+  Node* const cell = app.Show(R"(<node name="Cell" size="100 150" active="false"/>)");
+  auto* const spinner = node->Add<SlotReelSpinner>();
+  spinner->SetScrollDirection(0);
+  std::map<int, Node*> rows;
+  spinner->Init(0, 3, {spinner, [&](Node* shown, int, int row) { rows[row] = shown; }}, cell, nullptr);
+  spinner->CreateItems(0);
+  app.Step();
+  const float start = spinner->GetItem(0)->LocalPosition().x;
+  spinner->StartSpin(600);
+  app.Step();
+  EXPECT_NEAR(spinner->Speed, -600 * Time::Delta(), 1e-3) << "a positive speed runs towards the low end";
+  EXPECT_LT(spinner->GetItem(0)->LocalPosition().x, start);
+  app.Wait(0.4);
+  rows.clear();
+  spinner->StopSpin(0.3f, false);
+  ASSERT_EQ(rows.size(), 4u);
+  const auto places = [&rows] {
+    return std::vector{rows.at(0)->LocalPosition().x, rows.at(1)->LocalPosition().x, rows.at(2)->LocalPosition().x};
+  };
+  EXPECT_GT(places()[0], 150) << "the rows come in from the right";
+  app.Wait(0.4);
+  EXPECT_THAT(places(), ElementsAre(-100, 0, 100));
+  EXPECT_EQ(spinner->GetItemByPosIndex(0), rows.at(0));
 }
 
 TEST_F(Dropping, FallsOutAndTheResultFallsIn) {

@@ -174,6 +174,9 @@ TEST_F(Animating, TimerCountsDownUpAndRound) {
   Timer::CreateTimer(node, 2, Timer::kMinutesSeconds, -1, false, true, finish);
   EXPECT_THAT(WatchLabel(4.5), ElementsAre("00:02", "00:01", "00:02", "00:01", "00:02"));
   EXPECT_EQ(finishes, 3);
+  Timer::CreateTimer(node, 5, Timer::kSeconds, -2, true, true, finish);
+  EXPECT_THAT(WatchLabel(8), ElementsAre("05", "03", "01", "00")) << "an overshooting step stops at zero";
+  EXPECT_EQ(finishes, 4);
 
   EXPECT_EQ(Timer::GetTimerText(3725, 1), "01:02:05");
   EXPECT_EQ(Timer::GetTimerText(3725, 2), "02:05");

@@ -219,12 +219,15 @@ TEST_F(Widgets, MultiPoolFillsByWeight) {
 
 TEST_F(Widgets, ScreenShapeDecidesTheFitting) {
   Camera* const camera = app.Show(R"(<node><Camera orthographicSize="100"/><CameraTest/></node>)")->Get<Camera>();
+  // A camera of the engine's own size sees half the screen's height above its middle, and widens from there.
+  Camera* const plain = app.Show(R"(<node><Camera/><CameraTest/></node>)")->Get<Camera>();
   for (const auto& [screen, isTall, view] : {std::tuple{Vec2(2160, 1080), true, 100.0},
                                              {{1080, 2436}, true, 401.19},
                                              {{1920, 1080}, false, 100.05},
                                              {{1024, 768}, false, 133.4}}) {
     app.Resize(screen);
     EXPECT_NEAR(camera->orthographicSize, view, 0.01);
+    EXPECT_NEAR(plain->orthographicSize, view / 100 * screen.y / 2, 0.01 * screen.y / 2);
     const Node* const node = app.Show(R"(<node pos="1 2" size="10 10"><IPhoneXResize scaleX="2"/>
         <IPhoneXPosition posX="5" translate="true"/><IPhoneXRectSize sizeX="30" sizeY="40"/></node>)");
     EXPECT_EQ(node->scale.x, isTall ? 2 : 1);
@@ -247,6 +250,7 @@ TEST_F(Widgets, VideoPlaysPausesAndLeavesSharedMaterialsAlone) {
   app.Wait(5);
   EXPECT_EQ(image.sprite->name, "Coins3");
   EXPECT_TRUE(image.material->textures.contains("Mask"));
+  EXPECT_EQ(image.material->shader, Shader::Mask);
   EXPECT_TRUE(Material::Named("Masked")->textures.empty());
 }
 
@@ -261,12 +265,16 @@ TEST_F(Widgets, AFlashCopiesItsMaterialWhileASheetAndABoxLineShareTheirs) {
   EXPECT_TRUE(Material::Named("Light")->floats.empty());
   EXPECT_EQ(sheet->Get<Image>()->material, Material::Named("Sheet"));
   EXPECT_EQ(Material::Named("Sheet")->floats.at("_HriCount"), 4);
+  EXPECT_EQ(Material::Named("Sheet")->shader, Shader::SpriteSheet);
+  EXPECT_EQ(flash->Get<Image>()->material->shader, Shader::LightSweep);
+  EXPECT_EQ(flash->Get<Image>()->material->Texture("_SourceNewTex_1")->name, "Circle");
 
   auto* const line = box->Get<DrawBoxLine>();
   line->UpdateScaleRate(5);
   line->ShowBoxLine();
   line->UpdateScaleRate(2);
   EXPECT_EQ(Material::Named("Box")->floats.at("_ScaleRate"), 2);
+  EXPECT_EQ(Material::Named("Box")->shader, Shader::BoxLine);
   line->ClearnBoxLine();
   EXPECT_EQ(box->Get<Image>()->material, nullptr);
 }
@@ -360,7 +368,7 @@ TEST_F(Widgets, ListenersTellPressesDragsAndWhatIsHit) {
   Vec2 dropped{0};
   node->Get<DragEventListener>()->onEndDrag = [&](const DragEventParm& drag) { dropped = drag.position; };
   app.Drag(MiddleOf(node), {20, 30});
-  EXPECT_THAT(notes, ElementsAre("in", "down", "in", "out", "up"));
+  EXPECT_THAT(notes, ElementsAre("in", "down", "out", "up")) << "a press enters once";
   EXPECT_EQ(dropped, Vec2(20, 30));
   EXPECT_EQ(node->Get<TouchRayCaster>()->LastHit(), nullptr);
 

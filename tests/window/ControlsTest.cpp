@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "support/Sight.h"
 #include "support/TempFolder.h"
+#include "widgets/drawing/DrawBoxLine.h"
+#include "widgets/drawing/VideoImageCtrl.h"
 
 namespace tindlewick {
 namespace {
@@ -47,6 +49,27 @@ TEST_P(EachRenderer, TakesClicksAndShowsWhatTheGalleryShowsAtEverySize) {
 
   window.Xdotool("keydown Escape");
   window.RunUntil([] { return Input::I().BackKey().isDown; });
+  window.Close();
+}
+
+TEST_P(EachRenderer, DrawsMaterialsAsTheGalleryDoesAtEverySize) {
+  setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
+  const VirtualDisplay display;
+  const TempFolder data;
+  RealWindow window(data.Path(), "bare");
+  Engine::I().Resources().LoadTemplate("Test/Materials")->Instantiate(Sight::Find("UIRoot"));
+  for (const auto& [name, rate] : {std::pair{"Thin", 1.0f}, {"Middle", 2.0f}, {"Thick", 4.0f}}) {
+    auto* const line = Sight::Find(std::string("Cells/") + name)->Get<DrawBoxLine>();
+    line->ShowBoxLine();
+    line->UpdateScaleRate(rate);
+  }
+  for (const char* video : {"Video", "Plain"}) Sight::Find(video)->Get<VideoImageCtrl>()->UpdateTexture();
+
+  for (const Vec2 size : {Vec2(1334, 750), Vec2(1024, 768), Vec2(1624, 750)}) {
+    window.Xdotool(fmt::format("windowmove $W 0 0 windowsize $W {} {}", size.x, size.y));
+    window.RunUntil([&] { return Engine::I().ScreenSize() == size; });
+    EXPECT_LT(Difference(window.Screenshot(), Engine::I().CaptureScreen()), 0.001) << size.x;
+  }
   window.Close();
 }
 

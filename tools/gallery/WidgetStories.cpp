@@ -6,7 +6,9 @@
 #include "widgets/controls/GapHintUI.h"
 #include "widgets/controls/UIClockCtrl.h"
 #include "widgets/controls/WheelCtrl.h"
+#include "widgets/drawing/DrawBoxLine.h"
 #include "widgets/drawing/HightLinghtMask.h"
+#include "widgets/drawing/VideoImageCtrl.h"
 #include "widgets/scroll/DynamicScrollRect.h"
 #include "widgets/scroll/FixPosScrollRectCtrl.h"
 #include "widgets/scroll/LoopScrollReel.h"
@@ -65,6 +67,24 @@ const Story kWidgets("widgets", [](Shoot& shoot) {
   GapHintUI::ShowRestAdsUICtrl(sheet, {}, {});
   app.Wait(1);
   shoot.Take("widgets-gap-hint");
+});
+
+/// A sheet, lights, box lines and a masked video, seen at two moments.
+const Story kMaterials("materials", [](Shoot& shoot) {
+  Driver& app = shoot.Start();
+  app.Show(R"(<node include="Test/Materials"/>)");
+  app.Step();
+  const std::pair<const char*, float> cells[] = {{"Thin", 1}, {"Middle", 2}, {"Thick", 4}};
+  for (const auto& [name, rate] : cells) {
+    auto* const line = app.Find(std::string("Cells/") + name)->Require<DrawBoxLine>();
+    line->ShowBoxLine();
+    line->UpdateScaleRate(rate);
+  }
+  for (const char* video : {"Video", "Plain"}) app.Find(video)->Require<VideoImageCtrl>()->UpdateTexture();
+  app.Wait(0.4);
+  shoot.Take("materials");
+  app.Wait(1.3);
+  shoot.Take("materials-later");
 });
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include "engine/draw/Material.h"
+#include "engine/draw/Shaders.h"
+#include "engine/scene/Time.h"
+
 namespace tindlewick {
 namespace {
 
@@ -35,16 +39,19 @@ void Image::SetNativeSize() {
 
 void Image::Draw(DrawList& list, const DrawState& state) {
   if (color.a <= 0 || state.toWorld.Bounds(state.rect).Intersection(state.clip).IsEmpty()) return;
+  const double now = Time::Now();
+  drawn_ = Shaders::Shown(material.get(), ShownSprite(), now);
   Mesh& mesh = list.Scratch();
   FillMesh(mesh, state.rect);
   DrawList::Paint paint = SpritePaint(state);
   paint.snap = true;
   list.Add(mesh, state, paint);
+  if (material) Shaders::DrawOver(list, state, *material, mesh, paint, now, color);
 }
 
 DrawList::Paint Image::SpritePaint(const DrawState& state) const {
   DrawList::Paint paint;
-  if (const Sprite& shown = ShownSprite()) {
+  if (const Sprite& shown = DrawnSprite()) {
     paint.texture = shown->texture;
     const float texelsPerUnit = shown->uv.Size().x * shown->texture->Size().x / shown->size.x;
     const Vec2 pixelsPerUnit = Stretch(state.rect) * Vec2(Length(state.toWorld.x), Length(state.toWorld.y));
@@ -57,7 +64,7 @@ DrawList::Paint Image::SpritePaint(const DrawState& state) const {
 }
 
 void Image::FillMesh(Mesh& mesh, const Rect& rect) const {
-  const Sprite& shown = ShownSprite();
+  const Sprite& shown = DrawnSprite();
   if (!shown) return mesh.AddQuad(rect, {}, color, color);
   if (IsSliced(shown)) {
     return AddSlices(mesh, Cuts(rect, shown->border, Stretch(rect)),
@@ -68,7 +75,7 @@ void Image::FillMesh(Mesh& mesh, const Rect& rect) const {
 }
 
 Vec2 Image::Stretch(const Rect& rect) const {
-  const Sprite& shown = ShownSprite();
+  const Sprite& shown = DrawnSprite();
   if (IsSliced(shown)) {
     const Vec2 borders = BorderSum(shown->border);
     float scale = borderScale;

@@ -27,10 +27,14 @@ class Image : public Graphic {
   virtual void FillMesh(Mesh& mesh, const Rect& rect) const;
   /// The sprite's sheet, at the size that suits the screen.
   DrawList::Paint SpritePaint(const DrawState& state) const;
+  /// What is drawn for the shown sprite while the image draws: its material may show a frame of it, or cut it.
+  const Sprite& DrawnSprite() const { return drawn_ ? drawn_ : ShownSprite(); }
 
  private:
   /// Units on the screen to a unit of the sprite.
   Vec2 Stretch(const Rect& rect) const;
+
+  Sprite drawn_;
 
   TEMPLATE_FIELDS(Image, Graphic, sprite, preserveAspect, borderScale)
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
@@ -71,8 +72,11 @@ class SlotsGameMain : public Component {
     MessageManger::SendMessage(SGMEvent::SpinTypeChange, std::array{old, spinType});
   }
 
-  /// Decides the outcome at once, then lets the reels show it. A refused spin changes nothing.
+  /// Decides the outcome at once, then lets the reels show it. A refused spin changes nothing. Without an input, or
+  /// before CreateMachine has made the machine, it throws std::invalid_argument and changes nothing either.
   virtual void Spin(SpinInputPtr input) {
+    if (!input) throw std::invalid_argument("a slots spin needs a spin input");
+    if (!Machine) throw std::invalid_argument("a slots spin needs a machine: CreateMachine makes it");
     if (!CheckCanSpin(*input)) {
       if (SpinType == SlotSpinType::Auto) MessageManger::SendMessage(SGMEvent::AutoSpinGroupSuspend);
       MessageManger::SendMessage(SGMEvent::SpinFail);
@@ -110,13 +114,15 @@ class SlotsGameMain : public Component {
     GameMainState = SGMState::ReadingSpin;
     MessageManger::SendMessage(SGMEvent::UserSpinTaskFinish);
   }
-  /// Spins at once only when ready.
+  /// Spins at once only when ready. Without an input it throws std::invalid_argument before it changes anything.
   virtual void StartFreeSpinGroup(SpinInputPtr input, int count) {
+    if (!input) throw std::invalid_argument("a free spin group needs a spin input");
     UpdateSpinType(SlotSpinType::Free, count);
     MessageManger::SendMessage(SGMEvent::FreeSpinGroupStart);
     if (GameMainState == SGMState::ReadingSpin) Spin(std::move(input));
   }
   virtual void StartAutoSpin(SpinInputPtr input, int count) {
+    if (!input) throw std::invalid_argument("an automatic spin group needs a spin input");
     UpdateSpinType(SlotSpinType::Auto, count);
     MessageManger::SendMessage(SGMEvent::AutoSpinGroupStart);
     if (GameMainState == SGMState::ReadingSpin) Spin(std::move(input));

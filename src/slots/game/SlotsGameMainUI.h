@@ -215,20 +215,26 @@ class SlotsGameMainUI : public Trackable {
 
   /// Hides the lines and stops the clips of the last win.
   virtual void OnSpinStart() {
+    if (!IsLive()) return;
     OprationWinLines([](Polyline& line) { line.GetNode()->SetActive(false); });
     ForeachSpinnerItem([](int, int, Node* cell) {
       if (cell) AnimationExtent::MyStop(cell->GetInChildren<Animation>(true), kWinClip, true);
     });
   }
   virtual void OnSpinFinish(const SpinResultPtr<RI>& result) {
+    if (!IsLive()) return;
     SpinFinishShowLine(result);
     SpinFinishShowIconWinAni(result);
   }
   virtual void UpdateUIEvent() {
+    if (!IsLive()) return;
     UpdateUIText();
     UpdateBetButtonState();
   }
 
+  /// False once the screen or its controller has gone: an event that the bus delivers in the frame the screen
+  /// closes, before this part is freed, then finds nothing to show.
+  bool IsLive() const { return Host && gameMain && gameMain->Machine; }
   ISlotsEngine<RI>& Engine() const { return *gameMain->Machine->Engine(); }
   int LastBetIndex() const { return gameMain->LineBetList ? static_cast<int>(gameMain->LineBetList->size()) - 1 : -1; }
 

@@ -64,8 +64,10 @@ class SuperGird {
     _gridNodes.clear();
   }
 
+  /// A table without columns or without rows is no table: it has no nodes at all.
   void CreateGridNodes() {
     _gridNodes.clear();
+    if (_horiNodeCount <= 0 || _vertNodeCount <= 0) return;
     _gridNodes.resize(static_cast<std::size_t>(std::max(_vertNodeCount, 0)));
     for (int row = 0; row < _vertNodeCount; ++row) {
       for (int column = 0; column < _horiNodeCount; ++column) {
@@ -93,7 +95,7 @@ class SuperGird {
 
   /// Moves every node by the distance, at most a cell and never past the edges of the data, and gives what it moved.
   Vec3 MoveGird(Vec3 distance) {
-    if (_gridNodes.empty()) return distance;
+    if (!head()) return distance;
     const Vec3 move = GetCanMoveDistance(distance);
     ForEachNode([&](T& node) {
       node.pos += move;
@@ -114,6 +116,7 @@ class SuperGird {
   std::optional<std::vector<T*>> GetVertNodes(int column) const {
     if (_gridNodes.empty() || column < 0 || column >= std::ssize(_gridNodes[0])) return std::nullopt;
     std::vector<T*> nodes;
+    nodes.reserve(_gridNodes.size());
     for (const auto& row : _gridNodes) nodes.push_back(row[column].get());
     return nodes;
   }
@@ -247,8 +250,9 @@ class SuperGird {
   Vec3 PlaceOf(int column, int row) const {
     return {_startPos.x + column * _gridNodeWidth, _startPos.y - row * _gridNodeHeight, _startPos.z};
   }
-  int DataColumn(int dataIndex) const { return dataIndex % _dataHoriNodeCount; }
-  int DataRow(int dataIndex) const { return dataIndex / _dataHoriNodeCount; }
+  /// Data without columns counts as one column, so that nodes laid out over it never divide by zero.
+  int DataColumn(int dataIndex) const { return dataIndex % std::max(_dataHoriNodeCount, 1); }
+  int DataRow(int dataIndex) const { return dataIndex / std::max(_dataHoriNodeCount, 1); }
   float LeftOf(const T& node) const { return node.pos.x - _gridNodeWidth / 2; }
   float RightOf(const T& node) const { return node.pos.x + _gridNodeWidth / 2; }
   float TopOf(const T& node) const { return node.pos.y + _gridNodeHeight / 2; }

@@ -51,7 +51,7 @@ bool SlotReelSpinner::SpinUpdate(float, int) {
     speed = std::lerp(startSpeed, targetSpeed, std::min(acceleratUseTime / acceleratTime, 1.0f));
   }
   if (std::abs(speed) < kStandingSpeed) return false;
-  DoMove(speed * Time::Delta() * Onwards());
+  DoMove(-speed * Time::Delta());
   return true;
 }
 
@@ -71,29 +71,34 @@ int SlotReelSpinner::GetPerfectStopCount(float time) const {
   return std::max(count, RowCount + 1);
 }
 
-// A spare cell, the result rows from the top and any further spares go before the start edge, so that the tween
-// brings the rows in from there.
+// The stop cells go beyond the high end, where the spin brings cells in from. On a vertical reel that is before the
+// top cell: a spare, the result rows from the top and any further spares. On a horizontal one it is after the right
+// cell: the further spares, the result rows from the left and a spare. Either way the leading result row is the one
+// the tween brings against the low edge.
 void SlotReelSpinner::BuilStopReelItem(int count) {
   if (reelItems.empty()) return;
-  const ReelCell head = reelItems.front();
-  const float at = head.GetPosDir(direction);
+  const bool isVertical = direction != 0;
+  const ReelCell end = isVertical ? reelItems.front() : reelItems.back();
+  const float at = end.GetPosDir(direction);
+  const int firstRow = isVertical ? 1 : count - 1 - RowCount;
   std::vector<ReelCell> cells;
   for (int i = 0; i < count; ++i) {
     Node* const node = GetItemFromPool();
     node->SetActive(true);
-    const int row = i >= 1 && i <= RowCount ? i - 1 : kNoRow;
-    ScrollItems::Place(*node, direction, at - Onwards() * itemHeight * static_cast<float>(count - i));
-    cells.push_back({node, head.dataIndex - 1 - i, row});
+    const int row = i >= firstRow && i < firstRow + RowCount ? i - firstRow : kNoRow;
+    const float place = isVertical ? at + itemHeight * static_cast<float>(count - i) : at + itemHeight * (i + 1.0f);
+    ScrollItems::Place(*node, direction, place);
+    cells.push_back({node, isVertical ? end.dataIndex - 1 - i : end.dataIndex + 1 + i, row});
     itemUpdateIndex(node, cells.back().dataIndex, row);
   }
-  reelItems.insert(reelItems.begin(), cells.begin(), cells.end());
+  reelItems.insert(isVertical ? reelItems.begin() : reelItems.end(), cells.begin(), cells.end());
 }
 
 float SlotReelSpinner::StopSpinDistance(bool isStopHalf) const {
-  const auto last = std::ranges::find(reelItems, RowCount - 1, &ReelCell::posIndex);
-  if (last == reelItems.end()) return 0;
-  const float farEdge = direction == 0 ? moveRange.B : moveRange.A;
-  const float distance = (farEdge - last->GetPosDir(direction)) * Onwards();
+  const int leadingRow = direction != 0 ? RowCount - 1 : 0;
+  const auto leading = std::ranges::find(reelItems, leadingRow, &ReelCell::posIndex);
+  if (leading == reelItems.end()) return 0;
+  const float distance = leading->GetPosDir(direction) - moveRange.A;
   return isStopHalf ? distance : distance - itemHeight / 2;
 }
 
@@ -103,7 +108,7 @@ void SlotReelSpinner::StopSpinReel(float distance, float time) {
   for (const ReelCell& cell : reelItems) starts.emplace_back(cell.obj, cell.GetPosDir(direction));
   Tweens::Value(this, 0, distance, time, [this, starts](float moved) {
     for (const auto& [node, at] : starts) {
-      if (node) ScrollItems::Place(*node, direction, at + moved * Onwards());
+      if (node) ScrollItems::Place(*node, direction, at - moved);
     }
   }).SetEase(Ease::OutBack);
 }

@@ -19,7 +19,8 @@ class ISlotReelSpinner {
 };
 
 /// Spins one reel of the slots screen: it speeds up, runs, and stops by scrolling fresh cells for the result rows in
-/// with an overshoot. The cell callback's row index is a result row (0 at the top) or, for a cell that shows no result,
+/// with an overshoot. A reel runs towards its low end, down or to the left, and its cells come in from the other end.
+/// The cell callback's row index is a result row (0 at the top, or at the left) or, for a cell that shows no result,
 /// -1 or kNoRow. The outcome is decided before the reel moves; the spinner only shows it.
 class SlotReelSpinner : public LoopScrollReel, public ISlotReelSpinner {
  public:
@@ -67,8 +68,6 @@ class SlotReelSpinner : public LoopScrollReel, public ISlotReelSpinner {
   /// Puts the cell away into the pool.
   void Release(const ReelCell& cell);
   float Along(const Node* cell) const { return cell->LocalPosition()[direction]; }
-  /// Away from the start edge: down on a vertical reel, right on a horizontal one.
-  float Onwards() const { return direction == 0 ? 1.0f : -1.0f; }
 
   float startSpeed = 0;
   float targetSpeed = 0;

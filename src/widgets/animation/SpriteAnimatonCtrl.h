@@ -5,8 +5,8 @@
 
 namespace tindlewick {
 
-/// Gives the image of its node a material that plays a sprite sheet. The settings go to the material itself, so all
-/// its users share them.
+/// Gives the image of its node a material that plays its sprite as a sheet of frames. The settings go to the material
+/// itself, so all its users share them and play in step.
 class SpriteAnimatonCtrl : public Component {
  public:
   /// The sheet's columns, rows and frames.
@@ -20,6 +20,7 @@ class SpriteAnimatonCtrl : public Component {
   void OnStart() override {
     if (!animationMaterial) return;
     GetNode()->Require<Image>()->material = animationMaterial;
+    animationMaterial->shader = Shader::SpriteSheet;
     animationMaterial->floats["_Speed"] = speed;
     animationMaterial->floats["_HriCount"] = static_cast<float>(widthCount);
     animationMaterial->floats["_VerCount"] = static_cast<float>(heightCount);

@@ -22,7 +22,8 @@ class ButtonFlashEffect : public Component {
     if (!LightMaterial) return;
     const auto lightMaterial = std::make_shared<Material>(*LightMaterial);
     noLightMaterial = std::exchange(GetNode()->Require<Image>()->material, lightMaterial);
-    lightMaterial->textures["_SourceNewTex_1"] = LightSprite ? LightSprite->texture : nullptr;
+    lightMaterial->shader = Shader::LightSweep;
+    lightMaterial->textures["_SourceNewTex_1"] = LightSprite;
     lightMaterial->floats["AnimatedMouvementUV_X_1"] = OffsetX;
     lightMaterial->floats["AnimatedMouvementUV_Y_1"] = OffsetY;
     lightMaterial->floats["AnimatedMouvementUV_Speed_1"] = MoveSpeed;

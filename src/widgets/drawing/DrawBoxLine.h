@@ -5,7 +5,8 @@
 
 namespace tindlewick {
 
-/// Puts a material that draws a box line on the image of its node, and takes it off. Nothing without an image.
+/// Puts a material that draws a box line on the image of its node, and takes it off. The line is as wide as the rate
+/// says. Nothing without an image.
 class DrawBoxLine : public Component {
  public:
   void UpdateScaleRate(float rate) {
@@ -20,7 +21,9 @@ class DrawBoxLine : public Component {
     if (isShow) ShowBoxLine();
   }
   void ShowBoxLine() {
-    if (OwnImage() && boxlineMatri) OwnImage()->material = boxlineMatri;
+    if (!OwnImage() || !boxlineMatri) return;
+    boxlineMatri->shader = Shader::BoxLine;
+    OwnImage()->material = boxlineMatri;
   }
 
  private:

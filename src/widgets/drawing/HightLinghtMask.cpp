@@ -17,7 +17,7 @@ void HightLinghtMask::Draw(DrawList& list, const DrawState& state) {
 
 void HightLinghtMask::FillMesh(Mesh& mesh, const Rect& rect) const {
   if (!hole_) return Image::FillMesh(mesh, rect);
-  const Sprite& shown = ShownSprite();
+  const Sprite& shown = DrawnSprite();
   const Vec2 uv = shown ? shown->uv.min + shown->uv.Size() * uvCenter : uvCenter;
   for (const Rect& ring : {rect, *hole_}) {
     for (const Vec2 corner : ring.Corners()) mesh.AddVertex(corner, color, uv);

@@ -22,7 +22,8 @@ void VideoImageCtrl::Pause() {
 void VideoImageCtrl::OnStart() {
   if (!MaskMaterial || !RawImage) return;
   RawImage->material = std::make_shared<Material>(*MaskMaterial);
-  if (MaskTexture) RawImage->material->textures["Mask"] = MaskTexture->texture;
+  RawImage->material->shader = Shader::Mask;
+  if (MaskTexture) RawImage->material->textures["Mask"] = MaskTexture;
 }
 
 void VideoImageCtrl::ShowPicture() {

@@ -15,7 +15,9 @@ void CameraTest::OnUpdate() {
   if (!m_Camera || std::exchange(oldScreenSize_, screen) == screen) return;
   const float aspect = screen.x / screen.y;
   const float reference = m_RefenceWidth / m_RefenceHeight;
-  m_Camera->orthographicSize = m_CameraOldorthographicSize * std::max(1.0f, reference / aspect);
+  // A camera of size 0 shows half the screen's height above its middle; widening starts from that.
+  const float size = m_CameraOldorthographicSize > 0 ? m_CameraOldorthographicSize : screen.y / 2;
+  m_Camera->orthographicSize = size * std::max(1.0f, reference / aspect);
 }
 
 }  // namespace tindlewick

@@ -93,7 +93,8 @@ void Timer::OnUpdate() {
   gathered_ += Time::Delta();
   if (gathered_ < std::abs(step)) return;
   gathered_ = 0;
-  Show(currentTime + step);
+  // A countdown whose last step would pass zero stops at zero.
+  Show(step > 0 ? currentTime + step : std::max(currentTime + step, 0.0f));
   if (step > 0 ? currentTime < allLength : currentTime > 0) return;
   isOnce ? CloseTimer() : ResetTimer(true);
   action();
