@@ -12,6 +12,8 @@
 namespace tindlewick::CoinBalance {
 namespace {
 
+constexpr char kHeldStake[] = "heldStake";
+
 void KeepAside(const std::string& text) {
   StoredSettings& stored = Engine::I().Stored();
   std::string key;
@@ -35,5 +37,18 @@ std::int64_t Get() {
 void Set(std::int64_t coins) { Engine::I().Stored().SetString(PlayerPrefKeys::Coins, std::to_string(coins)); }
 
 void Grant(std::int64_t coins) { Set(MathHelper::SaturatingAdd(Get(), coins)); }
+
+void HoldStake(std::int64_t coins) { Engine::I().Stored().SetString(kHeldStake, std::to_string(coins)); }
+
+void ReleaseStake() { Engine::I().Stored().DeleteKey(kHeldStake); }
+
+void GiveBackHeldStake() {
+  StoredSettings& stored = Engine::I().Stored();
+  if (!stored.HasKey(kHeldStake)) return;
+  const auto stake = StringHelper::TryParse<std::int64_t>(stored.GetString(kHeldStake));
+  if (stake && *stake > 0) Grant(*stake);
+  ReleaseStake();
+  stored.Save();
+}
 
 }  // namespace tindlewick::CoinBalance

@@ -29,7 +29,8 @@ TEST(Records, ANewPlayerIsStoredInTheExactForm) {
             R"("HeadPic":"01","Age":0,"Gender":1,"Email":null,"Regplat":null,"RegTime":"2025-03-03T20:00:00.5+08:00",)"
             R"("RegGame":null,"RegChannel":null,"UserType":1})");
   EXPECT_EQ(Account::GetString("datakey_3"),
-            R"({"CoinCount":2000,"DiamonCount":5000,"PlayerLevel":1,"NowXpCount":0,"LevelUpPalyTimes":0,"VipLevel":1,)"
+            R"({"CoinCount":2000,"UnsettledCoins":0,"DiamonCount":5000,"PlayerLevel":1,"NowXpCount":0,)"
+            R"("LevelUpPalyTimes":0,"VipLevel":1,)"
             R"("NowVipPoint":0,"UnlockLevel":1,"LotteryNnlockLevel":1,"GameRateSate":0,)"
             R"("LGSBT":"2025-03-03T20:00:00+08:00","IsBuyRemoveAd":false,"Version":1,"HaveThemes":[1,2,3],)"
             R"("ThemeUse":1,"CanNotifications":true,"InstallTime":"2025-03-03T20:00:00+08:00",)"

@@ -57,7 +57,8 @@ int PickAndCompare(Driver& app) {
 
 void PlayDoubleUp(Driver& app, ScenesGame& game) {
   const std::int64_t stake = Table().justWonCoins;
-  const std::int64_t before = SceneCoins() + Table().justWonCredits * TableCore::CoinsPerBet();
+  // The balance holds a win as soon as it is paid; the ticker only counts it into the texts.
+  const std::int64_t before = SceneCoins();
   app.Tap("Buttons/Double");
   EXPECT_EQ(SceneCoins(), before - stake);
   EXPECT_EQ(app.TextOf("Middle/Status"), "SELECT HIGHER CARD");
@@ -118,20 +119,28 @@ std::int64_t PlayFiveCreditsUntilTenAreWon(Driver& app, ScenesGame& game) {
   return perCredit;
 }
 
+/// The credits that the bar shows.
+std::int64_t CreditsShown(Driver& app) { return std::stoll(app.TextOf("Bar/Credits").substr(std::size("CREDIT"))); }
+
 TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
   Driver app(ScenesGame::Table());
   ScenesGame game(app);
   const std::int64_t perCredit = PlayFiveCreditsUntilTenAreWon(app, game);
   const std::int64_t won = game.PayOnShow();
-  const std::int64_t start = SceneCoins();
+  // The whole win is in the balance at once; the texts count it in.
+  const std::int64_t balance = SceneCoins();
+  const std::int64_t start = CreditsShown(app);
   EXPECT_EQ(Table().justWonCredits, won / perCredit);
+  EXPECT_EQ(start, (balance - won) / perCredit);
   app.Wait(0.3);
-  const std::int64_t counted = (SceneCoins() - start) / perCredit;
+  const std::int64_t counted = CreditsShown(app) - start;
   EXPECT_GE(counted, 5);
   EXPECT_LE(counted, 7);
   EXPECT_EQ(app.TextOf("Bar/Win"), "WIN " + std::to_string(counted));
+  EXPECT_EQ(SceneCoins(), balance);
   app.Tap("Bet1");
-  EXPECT_EQ(SceneCoins(), start + won);
+  EXPECT_EQ(SceneCoins(), balance);
+  EXPECT_EQ(CreditsShown(app), balance / perCredit);
   EXPECT_EQ(app.TextOf("Bar/Win"), "WIN " + std::to_string(won / perCredit));
 }
 
@@ -139,10 +148,10 @@ TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
   Driver app(ScenesGame::Table());
   ScenesGame game(app);
   const std::int64_t perCredit = PlayFiveCreditsUntilTenAreWon(app, game);
-  // One credit on the balance: five are there only once the rest of the win is counted.
-  GameCore::coins = perCredit;
+  // One credit on the balance besides the win that is still being counted in: five credits show only once it is.
   const std::int64_t uncounted = Table().justWonCredits * perCredit;
   ASSERT_GE(uncounted, 5 * perCredit);
+  GameCore::coins = perCredit + uncounted;
   app.Tap("Paytable/Columns/5");
   EXPECT_TRUE(Table().hasDealed);
   EXPECT_EQ(Table().justWonCredits, 0);
@@ -171,9 +180,10 @@ TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurn
     Driver app(TableOn(data));
     ScenesGame game(app);
     game.PlayUntilWin();
-    const std::int64_t collected = SceneCoins() + Table().justWonCredits * TableCore::CoinsPerBet();
+    const std::int64_t collected = SceneCoins();
     app.SetPaused(true);
     EXPECT_EQ(SceneCoins(), collected);
+    EXPECT_EQ(Table().justWonCredits, 0);
     app.SetPaused(false);
     // Five new cards take half a second to turn; the quit comes in the middle.
     for (;;) {

@@ -37,13 +37,10 @@ void CheckDeck(std::span<const Card> deck, const Paytable& machine) {
 
 class SceneAuditor final : public Auditor {
  public:
-  /// The stored coins, with what the ticker has still to count and a double-up's stake, which are the player's.
+  /// The stored coins, which hold a win as soon as it is paid, with a double-up's stake, which is the player's.
   std::int64_t Balance() const override {
     std::int64_t coins = CoinBalance::Get() - pickHeld_.value_or(0);
-    if (const TableCore* table = table_) {
-      coins += table->justWonCredits * TableCore::CoinsPerBet();
-      if (IsPicking()) coins += table->justWonCoins;
-    }
+    if (const TableCore* table = table_; table && IsPicking()) coins += table->justWonCoins;
     return coins;
   }
 

@@ -1,5 +1,6 @@
 #include "data/player/PDM.h"
 
+#include "data/DeferredSave.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
@@ -47,6 +48,14 @@ void Save() {
   PlayerGD::w();
   PlayerGOD::w();
   Engine::I().Stored().Save();
+}
+
+void Commit() { DeferredSave::FlushAll(); }
+
+void Decide(std::int64_t unsettled) {
+  if (PlayerGD::r().UnsettledCoins == unsettled) return;
+  PlayerGD::w().UnsettledCoins = unsettled;
+  if (unsettled != 0) Commit();
 }
 
 }  // namespace tindlewick::PDM

@@ -1,6 +1,7 @@
 #include "data/player/PlayerGD.h"
 
 #include <string>
+#include <utility>
 
 #include "helpers/Json.h"
 #include "helpers/MathHelper.h"
@@ -10,6 +11,11 @@ namespace tindlewick {
 void PlayerGD::save() {
   Version = MathHelper::SaturatingAdd(Version, 1);
   PlayerDataBase::save();
+}
+
+void PlayerGD::EndInit() {
+  HaveThemes.insert(kFreeThemes);
+  CoinCount = MathHelper::SaturatingAdd(CoinCount, std::exchange(UnsettledCoins, 0));
 }
 
 void PlayerGD::CheckStored() const {

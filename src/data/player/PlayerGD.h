@@ -22,11 +22,15 @@ struct PlayerGD final : PlayerDataBase<PlayerGD> {
   void save() override;
   /// A stored balance below zero is out of range, as a number too large for its field is: throws JsonError.
   void CheckStored() const;
-  /// After reading: the stored themes add to the free ones.
-  void EndInit() { HaveThemes.insert(kFreeThemes); }
+  /// After reading: the stored themes add to the free ones, and what a round had decided but not yet shown when the
+  /// game last stopped is settled into the balance.
+  void EndInit();
 
   /// In cents. Change it through `PDM::ChangeCoin`.
   std::int64_t CoinCount = 2000;
+  /// What the round in play has decided and the table not yet paid (a draw's win, a double-up's outcome), stored
+  /// with the balance so that a game stopped in between settles it exactly once at the next start.
+  std::int64_t UnsettledCoins = 0;
   std::int64_t DiamonCount = 5000;
   int PlayerLevel = 1;
   int NowXpCount = 0;
@@ -52,8 +56,8 @@ struct PlayerGD final : PlayerDataBase<PlayerGD> {
   std::int64_t IntoGameTimes = 0;
 };
 BOOST_DESCRIBE_STRUCT(PlayerGD, (),
-                      (CoinCount, DiamonCount, PlayerLevel, NowXpCount, LevelUpPalyTimes, VipLevel, NowVipPoint,
-                       UnlockLevel, LotteryNnlockLevel, GameRateSate, LGSBT, IsBuyRemoveAd, Version, HaveThemes,
-                       ThemeUse, CanNotifications, InstallTime, VipBounsLastTime, IntoGameTimes))
+                      (CoinCount, UnsettledCoins, DiamonCount, PlayerLevel, NowXpCount, LevelUpPalyTimes, VipLevel,
+                       NowVipPoint, UnlockLevel, LotteryNnlockLevel, GameRateSate, LGSBT, IsBuyRemoveAd, Version,
+                       HaveThemes, ThemeUse, CanNotifications, InstallTime, VipBounsLastTime, IntoGameTimes))
 
 }  // namespace tindlewick

@@ -45,6 +45,8 @@ void VPGameMainBase::DoDoubleClickPoker(VPPokerCtrl& card) {
   const Card::Value dealers = mainPokers[kDealerPosition]->PokerCard->value;
   const Card::Value picked = card.PokerCard->value;
   doubleResult_ = (picked > dealers) - (picked < dealers);
+  // The outcome is on disk before the picked card shows it; the coins move after the reveal.
+  PDM::Decide(TotalWinCount * *doubleResult_);
 
   card.ShowBackAndFace(false);
   PokerCF::PlaySound(SoundType::double_card_flip);
@@ -55,6 +57,7 @@ void VPGameMainBase::PayDouble() {
   const std::int64_t delta = TotalWinCount * std::exchange(doubleResult_, std::nullopt).value();
   TotalWinCount += delta;
   PDM::ChangeCoin(delta);
+  PDM::Decide(0);
 }
 
 // The coins move first: whatever becomes of a screen, the pick is paid and the table is free again.

@@ -10,6 +10,7 @@
 #include "frontend/common/StoredChoices.h"
 #include "frontend/popups/ListChargeUICtrl.h"
 #include "frontend/table/VideoPokerToolUICtrl.h"
+#include "helpers/MathHelper.h"
 #include "poker/PokerCF.h"
 #include "poker/VPGameEvent.h"
 #include "poker/paytables/Paytables.h"
@@ -77,6 +78,8 @@ bool VPGameMainBase::DealStart() { return PDM::ChangeCoin(-BetCount * BetPerHand
 void VPGameMainBase::DoDeal() {
   if (!IsIdle()) return;
   if (!DealStart()) return ListChargeUICtrl::Show();
+  // The stake is on disk before any card shows.
+  PDM::Commit();
 
   HiddenTrainResult();
   TotalWinCount = 0;
@@ -134,7 +137,13 @@ void VPGameMainBase::DoDraw() {
   }
 
   Sequence& reveal = Tweens::StartSequence(this);
-  for (const TableHand& hand : HandsInPlay()) DrawHand(hand, reveal);
+  std::int64_t decided = 0;
+  for (const TableHand& hand : HandsInPlay()) {
+    DrawHand(hand, reveal);
+    decided = MathHelper::SaturatingAdd(decided, WinOf(GetCombination(hand.views)));
+  }
+  // The win is on disk before any drawn card shows, and paid when they all have.
+  PDM::Decide(decided);
   reveal.Call({this, &VPGameMainBase::EndRound});
 }
 
@@ -173,6 +182,7 @@ void VPGameMainBase::PayRound() {
   ChekDrawResult();
   GameNowState = VPGameState::None;
   DrawFinish();
+  PDM::Decide(0);
   tableDecks.PutUnderDeck(std::exchange(nowUsedCards, {}));
   ++PlayerGOD::w().DealTimes;
 }
@@ -229,8 +239,10 @@ CardCombination VPGameMainBase::GetCombination(Node* container) const {
   return AttachDataExtention::GetData(container, this, kCombinationKey, HandDetector::CardCombinationNone);
 }
 
-std::int64_t VPGameMainBase::WinOf(Node* container) const {
-  return BetCount * CurrentPaytable->GetCreditAmountForCombination(GetCombination(container), BetPerHandMulti);
+std::int64_t VPGameMainBase::WinOf(Node* container) const { return WinOf(GetCombination(container)); }
+
+std::int64_t VPGameMainBase::WinOf(const CardCombination& combination) const {
+  return BetCount * CurrentPaytable->GetCreditAmountForCombination(combination, BetPerHandMulti);
 }
 
 std::vector<TableHand> VPGameMainBase::HandsInPlay() const {

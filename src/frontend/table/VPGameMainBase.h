@@ -109,6 +109,7 @@ class VPGameMainBase : public UIBinding {
   CardCombination GetCombination(Node* container) const;
   /// Its pay at the present bet.
   std::int64_t WinOf(Node* container) const;
+  std::int64_t WinOf(const CardCombination& combination) const;
   /// The main hand, then the extra hands in the order in which they draw.
   std::vector<TableHand> HandsInPlay() const;
 

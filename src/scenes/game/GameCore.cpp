@@ -1,5 +1,6 @@
 #include "scenes/game/GameCore.h"
 
+#include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
 #include "engine/platform/StoredSettings.h"
@@ -250,6 +251,7 @@ void GameCore::StartDoubleUp() {
   StopRoutine(startTrainer);
   isWaitingForTrainer = false;
   uiPaytable->FadeAllIn();
+  CoinBalance::HoldStake(justWonCoins);
   ReduceCoins(justWonCoins);
   doublePending_ = true;
   SetBusy(true);
@@ -275,6 +277,8 @@ void GameCore::StartDoubleUp() {
 void GameCore::CardPicked(UICard* pickedCard) {
   if (!doublePending_) return;
   doublePending_ = false;
+  // The outcome is on disk before the other cards show: the stake is no longer held, and a win is paid at once.
+  CoinBalance::ReleaseStake();
   const int picked = static_cast<int>(pickedCard->cardValue);
   const int dealer = static_cast<int>(hand[kDealer].value);
   for (const Handle<UICard>& card : uiCards) card->isDoubleUpGame = false;
@@ -302,6 +306,7 @@ void GameCore::CardPicked(UICard* pickedCard) {
     doubleUpCounter = kLost;
     statusText->text = "GAME OVER";
     justWonCoins = 0;
+    Stored().Save();
   }
   ShowMessageAfter(kMessageAfterDoubleUp);
 }
@@ -324,7 +329,10 @@ void GameCore::ForgoDoubleUp() {
 
 void GameCore::SettleDouble() {
   // The player quit before the pick: nothing was risked yet, so the stake goes back.
-  if (doublePending_) CoinBalance::Grant(justWonCoins);
+  if (doublePending_) {
+    CoinBalance::Grant(justWonCoins);
+    CoinBalance::ReleaseStake();
+  }
   doublePending_ = false;
 }
 

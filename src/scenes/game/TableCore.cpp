@@ -1,4 +1,7 @@
 #include "scenes/game/TableCore.h"
+
+#include <algorithm>
+
 #include "scenes/CreditText.h"
 
 #include "data/PlayerPrefKeys.h"
@@ -49,6 +52,7 @@ int TableCore::GameSpeedSetting() {
 
 void TableCore::SetUp() {
   // Reading the balance stores the starting coins when there is none, and keeps a damaged text aside.
+  CoinBalance::GiveBackHeldStake();
   CoinBalance::Get();
   if (Stored().GetInt(PlayerPrefKeys::CoinsPerBet) <= 0) {
     Stored().SetInt(PlayerPrefKeys::CoinsPerBet, kDefaultCoinsPerBet);
@@ -78,7 +82,9 @@ void TableCore::SetUp() {
 
 void TableCore::BetChanged() {
   const std::int64_t v = CoinsPerBet();
-  const std::int64_t coins = GameCore::coins;
+  // The ticker counts in a win that the balance already holds.
+  const std::int64_t coins =
+      std::max<std::int64_t>(GameCore::coins - MathHelper::SaturatingMultiply(justWonCredits, v), 0);
   if (betText) betText->text = "BET " + std::to_string(betNumber);
   if (cashText) cashText->text = "CASH " + Scenes::Dollars(coins);
   if (creditsText) creditsText->text = "CREDIT " + std::to_string(coins / v);
@@ -94,22 +100,27 @@ void TableCore::ChangeCoinsPerBet(int amount) {
 
 // The ticker.
 
+// A win is the player's, and on disk, as soon as it is paid; the ticker only counts it into the texts.
 void TableCore::AddCoins(std::int64_t amount) {
+  InstantGetCoinsFromTicker();
   justWonCoins = amount;
   justWonCredits = amount / CoinsPerBet();
+  CoinBalance::Grant(MathHelper::SaturatingMultiply(justWonCredits, CoinsPerBet()));
+  Stored().Save();
   coinTickerTimeCounter = 0;
   BetChanged();
 }
 
 void TableCore::InstantGetCoinsFromTicker() {
-  if (justWonCredits > 0) CoinBalance::Grant(MathHelper::SaturatingMultiply(justWonCredits, CoinsPerBet()));
   justWonCredits = 0;
   loopWinSound = false;
   BetChanged();
 }
 
+// A stake is on disk before the cards it buys show.
 void TableCore::ReduceCoins(std::int64_t amount) {
   CoinBalance::Grant(-amount);
+  Stored().Save();
   BetChanged();
 }
 
@@ -127,7 +138,6 @@ void TableCore::RunTicker() {
   }
   if (coinTickerTimeCounter > 0) return;
   coinTickerTimeCounter = kTickSeconds;
-  CoinBalance::Grant(CoinsPerBet());
   --justWonCredits;
   BetChanged();
 }
