@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "data/player/PlayerGD.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Picture.h"
+#include "engine/input/InputEvent.h"
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UITypeDefine.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "support/PanelGame.h"
+#include "support/Sight.h"
 
 namespace tindlewick {
 namespace {
@@ -45,6 +49,36 @@ void TenHands(benchmark::State& state) {
   game.BackToLobby();
 }
 BENCHMARK(TenHands)->Name("Frame/TenHands")->Unit(benchmark::kMillisecond);
+
+/// The frame of each tap that decides a round and writes it to the account file before the cards show: DEAL and
+/// DRAW. The counter is the slowest of them.
+void DecidingFrames(benchmark::State& state) {
+  Driver& app = Lobby();
+  PanelGame game(app);
+  game.OpenMachine(1);
+  double slowest = 0;
+  const auto timedTap = [&](const char* control) {
+    state.PauseTiming();
+    app.WaitUntil([&] { return app.CanTap(control); });
+    const Vec2 middle = MiddleOf(app.Find(control));
+    Engine::I().Inject({InputEvent::Kind::FingerDown, middle});
+    app.Step();
+    Engine::I().Inject({InputEvent::Kind::FingerUp, middle});
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    app.Step();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    slowest = std::max(slowest, took.count());
+  };
+  for (auto _ : state) {
+    timedTap("DealGroups/Deal");
+    timedTap("DealGroups/Draw");
+  }
+  state.counters["slowest ms"] = slowest;
+  app.WaitUntil([] { return VPGameMainBase::I->IsIdle(); });
+  game.BackToLobby();
+}
+BENCHMARK(DecidingFrames)->Name("Frame/DecidingTap")->Unit(benchmark::kMillisecond);
 
 void IdleTable(benchmark::State& state) {
   PanelGame game(Lobby());
