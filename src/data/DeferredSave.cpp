@@ -2,14 +2,19 @@
 
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/scene/Guarded.h"
 #include "framework/SchudleManger.h"
 
 namespace tindlewick {
 namespace {
+
+/// How long a failed write waits before it is tried again.
+constexpr float kRetrySeconds = 1;
 
 /// Far from the keys that anything else would choose.
 constexpr int kFirstSchedulerKey = std::numeric_limits<int>::min();
@@ -47,11 +52,26 @@ void DeferredSave::Flush() {
   try {
     write_();
   } catch (const std::exception& error) {
-    // Still pending: the next change or the quit tries again.
-    Log::Error("a save failed: " + Log::Describe(error));
+    // Still pending, and tried again in a moment; only the first of a run of failures is logged.
+    if (!std::exchange(isFailing_, true)) Log::Error("a save failed: " + Log::Describe(error));
+    SaveHealth::Report(this, false);
+    RetryLater();
     return;
   }
   isPending_ = false;
+  if (std::exchange(isFailing_, false)) Log::Info("a save that had failed holds again");
+  SaveHealth::Report(this, true);
+}
+
+void DeferredSave::RetryLater() {
+  if (isRetrying_ || Engine::I().IsQuitting()) return;
+  isRetrying_ = true;
+  SchudleManger::I().Schudle({this,
+                              [this] {
+                                isRetrying_ = false;
+                                Flush();
+                              }},
+                             kRetrySeconds, this);
 }
 
 }  // namespace tindlewick

@@ -5,7 +5,8 @@
 namespace tindlewick {
 
 /// A write that waits a little, so that a burst of changes costs one write, and that is not forgotten when the app
-/// stops first. A write that throws is logged as an error and stays pending. Main thread only.
+/// stops first. A write that throws stays pending and is tried again every second until it holds; the first failure
+/// of a run is logged as an error, and `SaveHealth` hears of each. Main thread only.
 class DeferredSave : public Trackable {
  public:
   /// `write` runs in the frame after the first request, or that many frames later still.
@@ -24,10 +25,14 @@ class DeferredSave : public Trackable {
   bool IsPending() const { return isPending_; }
 
  private:
+  void RetryLater();
+
   Action write_;
   int extraFrames_;
   int schedulerKey_;
   bool isPending_ = false;
+  bool isFailing_ = false;
+  bool isRetrying_ = false;
 };
 
 }  // namespace tindlewick

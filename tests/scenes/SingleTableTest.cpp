@@ -8,6 +8,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "helpers/SafeFile.h"
 #include "poker/rules/HandDetector.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
@@ -249,6 +250,26 @@ TEST(SingleTable, TheMenuInTheFrameOfADealOrADoubleUpLosesNoCoin) {
       }
     });
   }
+}
+
+// A folder where the write's temporary file goes stands for a disk that takes nothing.
+TEST(SingleTable, TheMessageLineTellsWhenProgressIsNotSavedAndWhenItIsAgain) {
+  Driver app(ScenesGame::Table());
+  ScenesGame game(app);
+  app.ExpectError("stored settings are not saved");
+  const std::filesystem::path file = app.DataFolder() / "stored-settings.txt";
+  const std::filesystem::path blocker = std::filesystem::path(file) += ".tmp";
+  std::filesystem::create_directories(blocker);
+  game.Deal();
+  game.Draw();
+  app.Wait(3);
+  EXPECT_EQ(app.TextOf("Middle/Message"), "PROGRESS IS NOT BEING SAVED");
+  EXPECT_EQ(app.errors.size(), 1u);
+
+  std::filesystem::remove(blocker);
+  app.Wait(1.1);
+  EXPECT_EQ(app.TextOf("Middle/Message"), "PROGRESS IS SAVED AGAIN");
+  EXPECT_NE(SafeFile::Read(file).value_or("").find(std::to_string(SceneCoins())), std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveHealth.h"
 #include "helpers/SafeFile.h"
 
 // The file is a header line, a line "type<TAB>key<TAB>value" for each entry and an end line, which gives a cut-off file
@@ -151,9 +152,11 @@ bool StoredSettings::Save() {
     }
   } catch (const std::system_error& error) {
     if (!std::exchange(failing_, true)) Log::Error(fmt::format("stored settings are not saved: {}", error.what()));
+    SaveHealth::Report(this, false);
     return false;
   }
   changed_ = failing_ = false;
+  SaveHealth::Report(this, true);
   return true;
 }
 

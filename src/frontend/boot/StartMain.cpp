@@ -4,6 +4,7 @@
 #include "data/stores/AccountDataManager.h"
 #include "data/stores/GameDataBaseManger.h"
 #include "engine/Engine.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "framework/SchudleManger.h"
@@ -18,6 +19,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UITypeDefine.h"
 #include "frontend/boot/TempLoadingUICtrl.h"
+#include "frontend/overlay/TipUIManagerCtrl.h"
 #include "helpers/Describe.h"
 #include "helpers/JsonHelper.h"
 #include "helpers/messages/MessageItem.h"
@@ -31,6 +33,9 @@ namespace tindlewick {
 namespace {
 
 constexpr float kLevelMapDelay = 0.5f;
+constexpr char kNotSavedTitle[] = "NOT SAVED";
+constexpr char kNotSaved[] = "Your progress cannot be saved on this device just now. The game keeps trying.";
+constexpr char kSavedAgain[] = "PROGRESS SAVED";
 constexpr int kNameDigits = 6;
 
 /// Both are the names of folders that hold players' data.
@@ -75,8 +80,14 @@ void StartMain::OnStart() {
 
   InitData();
   InitManager();
+  SaveHealth::OnChange().Add(TellOfSaving);
   PCF::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::minuteTimeSpan);
   StartGame();
+}
+
+void StartMain::TellOfSaving(bool failing) {
+  if (failing) return TipUIManagerCtrl::I().ShowErrorTip(kNotSaved, {}, kNotSavedTitle);
+  TipUIManagerCtrl::I().ShowFlyText(UIManager::UIRoot()->WorldBounds().Center(), kSavedAgain);
 }
 
 void StartMain::Configure() const {

@@ -47,6 +47,8 @@ class StartMain : public Component {
   static void InitTableDataManager();
   static void InitPlayer();
   static void StartGame();
+  /// Tells the player, in a tip, when progress stops reaching the disk and when it does again.
+  static void TellOfSaving(bool failing);
 };
 
 }  // namespace tindlewick

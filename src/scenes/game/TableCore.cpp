@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
 #include "framework/sound/OldSoundManager.h"
@@ -65,6 +66,8 @@ void TableCore::SetUp() {
     uiMessage->Hide();
   }
   ShowMessageAfter(kMessageAtStart);
+  SaveHealth::OnChange().Add(this, &TableCore::TellOfSaving);
+  if (SaveHealth::IsFailing()) TellOfSaving(true);
   for (const Handle<ScenePopup>* popup :
        {&creditsPopup, &noCreditsPopup, &optionsPopup, &shopPopup, &bonusPopup, &rateUsPopup, &packPopup}) {
     if (*popup) (*popup)->Hide();
@@ -382,7 +385,18 @@ void TableCore::ShowMessageAfter(float seconds) {
 
 Routine TableCore::ShowMessageLater(float seconds) {
   co_await Seconds(seconds);
-  if (uiMessage) uiMessage->Show();
+  if (!uiMessage) co_return;
+  // While progress is not saved, the line says so rather than its hints.
+  SaveHealth::IsFailing() ? uiMessage->Show(kNotSaved) : uiMessage->Show();
+}
+
+// Saving.
+
+void TableCore::TellOfSaving(bool failing) {
+  if (!uiMessage) return;
+  if (!failing) return uiMessage->Show(kSavedAgain);
+  StopRoutine(showMessage);
+  uiMessage->Show(kNotSaved);
 }
 
 // The trainer.

@@ -121,6 +121,8 @@ class TableCore : public Component, public TrainerListener {
   static constexpr const char* kDealLabel = "DEAL";
   static constexpr const char* kDrawLabel = "DRAW";
   static constexpr const char* kTopPrizeMessage = "MEGA JACKPOT!!!";
+  static constexpr const char* kNotSaved = "PROGRESS IS NOT BEING SAVED";
+  static constexpr const char* kSavedAgain = "PROGRESS IS SAVED AGAIN";
 
   /// The machine this table plays.
   virtual std::shared_ptr<const Paytable> Machine() const = 0;
@@ -183,6 +185,8 @@ class TableCore : public Component, public TrainerListener {
   /// The last of a round: the message, the trainer's verdict, the count of plays and the pack offer.
   void FinishRound();
   void StartTrainer(std::span<const Card> deck, const Hand& hand);
+  /// On the message line, when progress stops reaching the disk and when it does again.
+  void TellOfSaving(bool failing);
   /// The player's hold or the best, by the rule that forgives a small loss; `trainerCardsHolded` is set to it.
   bool AcceptsPlayerHold();
   int GetPlayerCreditsFromTrainer() const;

@@ -1,0 +1,34 @@
+#include "engine/platform/SaveHealth.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tindlewick::SaveHealth {
+namespace {
+
+struct State {
+  std::vector<const void*> failing;
+  Event<bool> onChange;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+void Report(const void* store, bool saved) {
+  State& state = TheState();
+  const bool wasFailing = !state.failing.empty();
+  const auto found = std::ranges::find(state.failing, store);
+  if (saved && found != state.failing.end()) state.failing.erase(found);
+  if (!saved && found == state.failing.end()) state.failing.push_back(store);
+  if (wasFailing != !state.failing.empty()) state.onChange(!state.failing.empty());
+}
+
+bool IsFailing() { return !TheState().failing.empty(); }
+
+Event<bool>& OnChange() { return TheState().onChange; }
+
+}  // namespace tindlewick::SaveHealth
