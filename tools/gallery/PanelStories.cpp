@@ -1,7 +1,11 @@
 #include "Story.h"
+
+#include <filesystem>
+
 #include "data/player/PDM.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
+#include "data/stores/AccountDataManager.h"
 #include "engine/assets/AssetSource.h"
 #include "framework/MessageManger.h"
 #include "framework/screens/UIManager.h"
@@ -223,6 +227,23 @@ const Story kOverlay("panels-overlay", [](Shoot& shoot) {
   take("flying", 0.7);
   tips.SenceSwapAniShow();
   take("clouds", 0.25);
+});
+
+/// A disk that takes nothing, and then takes the save again.
+const Story kSaving("panels-saving", [](Shoot& shoot) {
+  Driver& app = shoot.Start(PanelGame::Regular());
+  PanelGame game(app);
+  game.ReachLobby();
+  app.ExpectError("a save failed");
+  const std::filesystem::path blocker = AccountDataManager::fileDir() / "gameData.gb.tmp";
+  std::filesystem::create_directories(blocker);
+  PDM::ChangeCoin(100);
+  app.Wait(1.5);
+  shoot.Take("panels-saving-failed");
+  game.TapAndWait("Buttons/Yes");
+  std::filesystem::remove(blocker);
+  app.Wait(1.3);
+  shoot.Take("panels-saving-again");
 });
 
 const Story kUnreached("panels-unreached", [](Shoot& shoot) {
