@@ -13,6 +13,7 @@ namespace tindlewick::CoinBalance {
 namespace {
 
 constexpr char kHeldStake[] = "heldStake";
+constexpr char kOwedCoins[] = "owedCoins";
 
 void KeepAside(const std::string& text) {
   StoredSettings& stored = Engine::I().Stored();
@@ -38,17 +39,26 @@ void Set(std::int64_t coins) { Engine::I().Stored().SetString(PlayerPrefKeys::Co
 
 void Grant(std::int64_t coins) { Set(MathHelper::SaturatingAdd(Get(), coins)); }
 
+void Owe(std::int64_t coins) {
+  StoredSettings& stored = Engine::I().Stored();
+  coins > 0 ? stored.SetString(kOwedCoins, std::to_string(coins)) : stored.DeleteKey(kOwedCoins);
+}
+
 void HoldStake(std::int64_t coins) { Engine::I().Stored().SetString(kHeldStake, std::to_string(coins)); }
 
 void ReleaseStake() { Engine::I().Stored().DeleteKey(kHeldStake); }
 
-void GiveBackHeldStake() {
+void SettleWhatWasDecided() {
   StoredSettings& stored = Engine::I().Stored();
-  if (!stored.HasKey(kHeldStake)) return;
-  const auto stake = StringHelper::TryParse<std::int64_t>(stored.GetString(kHeldStake));
-  if (stake && *stake > 0) Grant(*stake);
-  ReleaseStake();
-  stored.Save();
+  bool settled = false;
+  for (const char* key : {kOwedCoins, kHeldStake}) {
+    if (!stored.HasKey(key)) continue;
+    const auto coins = StringHelper::TryParse<std::int64_t>(stored.GetString(key));
+    if (coins && *coins > 0) Grant(*coins);
+    stored.DeleteKey(key);
+    settled = true;
+  }
+  if (settled) stored.Save();
 }
 
 }  // namespace tindlewick::CoinBalance

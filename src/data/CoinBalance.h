@@ -15,13 +15,15 @@ void Set(std::int64_t coins);
 /// Stops at the largest balance there is.
 void Grant(std::int64_t coins);
 
-/// A double-up's stake, taken from the balance until the pick decides it, is held under the stored text
-/// "heldStake" beside it: a game that stops before the pick gives it back at its next start, as a quit does.
+/// What a round has decided and not yet paid is stored beside the balance, so that a game that stops before the
+/// table pays it settles it at its next start: a draw's win ("owedCoins") is paid then, and a double-up's stake, taken
+/// from the balance until the pick decides it ("heldStake"), is given back, as a quit does.
+void Owe(std::int64_t coins);
 void HoldStake(std::int64_t coins);
 /// The pick has decided what becomes of the stake.
 void ReleaseStake();
-/// Gives back a stake that the game held when it last stopped. For a front end's start, before any double-up.
-void GiveBackHeldStake();
+/// Pays what is owed and gives back a held stake. For a front end's start, before any round.
+void SettleWhatWasDecided();
 
 /// The stored balance, read as a number and set by assignment, for code that treats it as a variable.
 struct Stored {

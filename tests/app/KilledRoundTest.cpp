@@ -12,6 +12,7 @@
 #include "frontend/table/VPPokerCtrl.h"
 #include "poker/rules/HandDetector.h"
 #include "scenes/game/GameCore.h"
+#include "scenes/game/GameCoreMulti.h"
 #include "support/OwnProcess.h"
 #include "support/PanelGame.h"
 #include "support/ScenesGame.h"
@@ -142,6 +143,28 @@ std::int64_t SceneDeal(Driver& app) {
   return before - SceneStake();
 }
 
+/// What the cards of every hand pay, turned over or not yet.
+std::int64_t ScenePayOfCards() {
+  std::vector<Hand> hands;
+  std::shared_ptr<const Paytable> machine;
+  int bet = 0;
+  if (const GameCore* single = World::I().FindComponent<GameCore>()) {
+    hands = {single->HandOnTable()};
+    machine = GameCore::CurrentPaytable;
+    bet = single->betNumber;
+  } else {
+    const GameCoreMulti& multi = *World::I().FindComponent<GameCoreMulti>();
+    hands = multi.Hands();
+    machine = GameCoreMulti::CurrentPaytable;
+    bet = multi.betNumber;
+  }
+  std::int64_t credits = 0;
+  for (const Hand& hand : hands) {
+    credits += machine->GetCreditAmountForCombination(HandDetector::instance().GetHandCombination(hand), bet);
+  }
+  return credits * TableCore::CoinsPerBet();
+}
+
 /// Plays until a draw pays, and gives the balance with the win.
 std::int64_t SceneWin(Driver& app) {
   ScenesGame game(app);
@@ -151,6 +174,19 @@ std::int64_t SceneWin(Driver& app) {
     const std::int64_t before = SceneCoins();
     game.Draw();
     if (const std::int64_t pay = game.PayOnShow(); pay > 0) return before + pay;
+  }
+}
+
+/// DRAW on a dealt hand that will pay, the reveal under way: the win is decided.
+std::int64_t SceneDraw(Driver& app) {
+  ScenesGame game(app);
+  for (;;) {
+    game.Deal();
+    game.HoldPairs();
+    const std::int64_t before = SceneCoins();
+    app.Tap("Deal/Button");
+    if (const std::int64_t pay = ScenePayOfCards(); pay > 0) return before + pay;
+    app.WaitUntil([] { return World::I().FindComponent<TableCore>()->IsIdle(); });
   }
 }
 
@@ -186,6 +222,8 @@ const Moment kMoments[] = {
      {0, 10}},
     {"PanelDoubleUpAfterThePick", true, 0, [](Driver& app, int) { return PanelPick(app); }, {0, 8, 25}},
     {"SceneDeal", false, 0, [](Driver& app, int) { return SceneDeal(app); }, {0, 3, 12}},
+    {"SceneReveal", false, 0, [](Driver& app, int) { return SceneDraw(app); }, {0, 2, 5, 10, 20}},
+    {"SceneTenHandReveal", false, 10, [](Driver& app, int) { return SceneDraw(app); }, {0, 10, 30, 60, 90, 150}},
     {"SceneTicker", false, 0, [](Driver& app, int) { return SceneWin(app); }, {0, 5, 20, 60}},
     {"SceneTenHandTicker", false, 10, [](Driver& app, int) { return SceneWin(app); }, {0, 20}},
     {"SceneDoubleUpBeforeThePick", false, 0, [](Driver& app, int) { return SceneDouble(app); }, {0, 10}},

@@ -1,8 +1,10 @@
 #include "data/player/PlayerGD.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "helpers/Json.h"
 #include "helpers/MathHelper.h"
 
@@ -13,9 +15,11 @@ void PlayerGD::save() {
   PlayerDataBase::save();
 }
 
-void PlayerGD::EndInit() {
-  HaveThemes.insert(kFreeThemes);
-  CoinCount = MathHelper::SaturatingAdd(CoinCount, std::exchange(UnsettledCoins, 0));
+void PlayerGD::init() {
+  PlayerDataBase::init();
+  if (UnsettledCoins == 0) return;
+  Log::Info("settling " + std::to_string(UnsettledCoins) + " coins that the last round had decided");
+  CoinCount = std::max<std::int64_t>(MathHelper::SaturatingAdd(CoinCount, std::exchange(UnsettledCoins, 0)), 0);
 }
 
 void PlayerGD::CheckStored() const {

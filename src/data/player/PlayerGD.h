@@ -22,9 +22,11 @@ struct PlayerGD final : PlayerDataBase<PlayerGD> {
   void save() override;
   /// A stored balance below zero is out of range, as a number too large for its field is: throws JsonError.
   void CheckStored() const;
-  /// After reading: the stored themes add to the free ones, and what a round had decided but not yet shown when the
-  /// game last stopped is settled into the balance.
-  void EndInit();
+  /// Loads the record from the account data, and settles into the balance what a round had decided but not yet paid
+  /// when the game last stopped. Only the device's own record is settled, never one that comes from a server.
+  void init() override;
+  /// After reading: the stored themes add to the free ones.
+  void EndInit() { HaveThemes.insert(kFreeThemes); }
 
   /// In cents. Change it through `PDM::ChangeCoin`.
   std::int64_t CoinCount = 2000;

@@ -181,6 +181,11 @@ void GameCore::Draw() {
     ++drawn;
     uiCards[i]->Flip(hand[i], gameSpeed * static_cast<float>(drawn), false);
   }
+  // The win is on disk before any drawn card shows, and paid when they all have.
+  const CardCombination made = HandDetector::instance().GetHandCombination(hand);
+  CoinBalance::Owe(
+      MathHelper::SaturatingMultiply(CoinsPerBet(), CurrentPaytable->GetCreditAmountForCombination(made, betNumber)));
+  Stored().Save();
   drawPending_ = true;
   step_ = StartRoutine(After(gameSpeed * static_cast<float>(drawn), &GameCore::DrawDone));
 }

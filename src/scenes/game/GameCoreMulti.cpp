@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -233,6 +234,9 @@ void GameCoreMulti::Draw() {
     }
   }
   CheckCombination(true);
+  // The win is on disk before any drawn card shows, and paid when they all have.
+  CoinBalance::Owe(wonCoinsTotal);
+  Stored().Save();
   const float perHand = gameSpeed * static_cast<float>(kHandSize - held);
   uiMainHand->ShowDraw(hands[0], gameSpeed, 0);
   float a = uiMainHand->hasCombination ? gameSpeed : 0;

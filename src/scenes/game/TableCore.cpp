@@ -53,7 +53,7 @@ int TableCore::GameSpeedSetting() {
 
 void TableCore::SetUp() {
   // Reading the balance stores the starting coins when there is none, and keeps a damaged text aside.
-  CoinBalance::GiveBackHeldStake();
+  CoinBalance::SettleWhatWasDecided();
   CoinBalance::Get();
   if (Stored().GetInt(PlayerPrefKeys::CoinsPerBet) <= 0) {
     Stored().SetInt(PlayerPrefKeys::CoinsPerBet, kDefaultCoinsPerBet);
@@ -109,6 +109,7 @@ void TableCore::AddCoins(std::int64_t amount) {
   justWonCoins = amount;
   justWonCredits = amount / CoinsPerBet();
   CoinBalance::Grant(MathHelper::SaturatingMultiply(justWonCredits, CoinsPerBet()));
+  CoinBalance::Owe(0);
   Stored().Save();
   coinTickerTimeCounter = 0;
   BetChanged();

@@ -57,7 +57,7 @@ void SetActive(Node* node, bool active) {
 
 void StartScreen::OnCreate() {
   _instance = this;
-  CoinBalance::GiveBackHeldStake();
+  CoinBalance::SettleWhatWasDecided();
   waitingForPlayerData = true;
   SetActive(startButton, false);
   SetActive(facebookSyncHolder, false);
