@@ -22,7 +22,7 @@ void KeepAside(const std::string& text) {
     key = fmt::format("{}.damaged-{}", PlayerPrefKeys::Coins, number);
   }
   stored.SetString(key, text);
-  Log::Warning(fmt::format("the stored balance is not a number of coins: it is kept under \"{}\"", key));
+  Log::Error(fmt::format("the stored balance is not a number of coins: it is kept under \"{}\"", key));
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ DeferredSave::DeferredSave(Action write, int extraFrames)
   Known().emplace(extraFrames, this);
 }
 
+DeferredSave::~DeferredSave() { SaveHealth::Forget(this); }
+
 void DeferredSave::FlushAll() {
   for (const auto& [wait, save] : Known()) {
     if (save) Guarded(Action(save.Get(), &DeferredSave::Flush));

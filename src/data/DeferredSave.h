@@ -11,6 +11,7 @@ class DeferredSave : public Trackable {
  public:
   /// `write` runs in the frame after the first request, or that many frames later still.
   explicit DeferredSave(Action write, int extraFrames = 0);
+  ~DeferredSave();
   DeferredSave(const DeferredSave&) = delete;
   DeferredSave& operator=(const DeferredSave&) = delete;
 

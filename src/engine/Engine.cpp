@@ -13,6 +13,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/platform/Window.h"
@@ -101,6 +102,7 @@ Input& Input::I() { return Engine::I().GetInput(); }
 
 Engine::Engine(EngineOptions options, Settings settings)
     : options_(std::move(options)), platform_(PlatformOf(settings)) {
+  Log::KeepLines();
   options_.dataFolder = WritableFolder(options_.dataFolder);
   services_ = std::make_unique<Services>(options_, std::move(settings));
   if (services_->window) options_.screenSize = services_->window->PixelSize();

@@ -7,6 +7,7 @@
 #include "data/stores/ThingChecker.h"
 #include "support/Hex.h"
 #include "support/OwnProcess.h"
+#include "support/UnfitFiles.h"
 
 namespace tindlewick {
 namespace {
@@ -125,6 +126,27 @@ TEST(Database, AppendsBehindOneHeadAndRewrites) {
   SafeFile::Write(file, Hex("EE 0200 03"));
   EXPECT_THROW(base.InsertData("S", Score{4}), std::out_of_range);
   EXPECT_EQ(SafeFile::Read(file), Hex("EE 0200 03"));
+}
+
+TEST(Database, AFileThatIsNoRegularOneOrTooLongIsMovedAsideUnreadAndTheListStartsEmpty) {
+  Driver game;
+  game.ExpectError("so it is not read");
+  GameDataBaseManger& base = GameDataBaseManger::I();
+  base.Init();
+  const std::filesystem::path file = base.dataBaseFileDir() / "S1";
+  const std::filesystem::path aside = std::filesystem::path(file) += ".damaged-1";
+  for (const UnfitFile& unfit : kUnfitFiles) {
+    SCOPED_TRACE(unfit.name);
+    std::filesystem::remove(aside);
+    std::filesystem::remove(file);
+    base.ClearnCache("S");
+    unfit.make(file);
+    EXPECT_EQ(base.ReadData<Score>("S"), nullptr);
+    EXPECT_TRUE(unfit.isIt(aside));
+    base.InsertData("S", Score{5});
+    EXPECT_EQ(SafeFile::Read(file), Hex("EE 0500"));
+  }
+  EXPECT_THAT(game.errors, testing::Each(testing::HasSubstr("S1.damaged-1 and the list starts empty")));
 }
 
 TEST(Database, TakesPlainNamesOnly) {

@@ -7,6 +7,7 @@
 #include "engine/assets/ZipFile.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "helpers/SafeFile.h"
@@ -180,6 +181,7 @@ TEST_F(StoredSettingsTest, AnUnreadableFileIsNeverReplaced) {
   StoredSettings settings(file);
   settings.SetString("coins", "2000");
   EXPECT_FALSE(settings.Save());
+  EXPECT_TRUE(SaveHealth::IsFailing());
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(settings.GetString("coins"), "2000");
   EXPECT_EQ(log.lines.size(), 1u);

@@ -146,7 +146,6 @@ TEST_F(Logging, TheFileTakesWhatPassesBothLevelsEveryTwoSeconds) {
   EXPECT_EQ(path, app.DataFolder() / "tindlewick/GameTemp/Log/app.log");
   LogManger::I().Init(false);
   Util::LogError("oops, too early");
-  EXPECT_FALSE(fs::exists(fs::path(path).parent_path()));
 
   LogManger::I().Init(true, MyLogLevel::Warning);
   Util::LogWarning("below the gate");

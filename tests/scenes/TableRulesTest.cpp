@@ -6,14 +6,17 @@
 #include "engine/Engine.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
+#include "helpers/SafeFile.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "support/ScenesGame.h"
+#include "support/TempFolder.h"
 
 namespace tindlewick {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 GameCore& Table() { return *World::I().FindComponent<GameCore>(); }
@@ -85,12 +88,14 @@ TEST(SingleTable, ABalanceNearTheLargestStopsThere) {
 }
 
 TEST(SingleTable, StoredValuesOutOfRangeCountAsTheDefaults) {
-  Driver app(ScenesGame::Table("PTJacksOrBetter", 0, [] {
+  DriverOptions options = ScenesGame::Table("PTJacksOrBetter", 0, [] {
     Engine::I().Stored().SetString(PlayerPrefKeys::Coins, "lots");
     Engine::I().Stored().SetInt(PlayerPrefKeys::GameSpeed, 7);
     Engine::I().Stored().SetInt(PlayerPrefKeys::CoinsPerBet, -3);
     Engine::I().Stored().SetInt(PlayerPrefKeys::NumberOfPlays, std::numeric_limits<int>::max());
-  }));
+  });
+  options.expectedErrors = {"kept under \"coins.damaged-1\""};
+  Driver app(options);
   EXPECT_EQ(SceneCoins(), 2000);
   EXPECT_EQ(Stored().GetString("coins.damaged-1"), "lots");
   ScenesGame game(app);
@@ -99,6 +104,21 @@ TEST(SingleTable, StoredValuesOutOfRangeCountAsTheDefaults) {
   EXPECT_FLOAT_EQ(Table().gameSpeed, 0.10f);
   game.Draw();
   EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::NumberOfPlays), std::numeric_limits<int>::max());
+}
+
+// The stored settings are read before the log file opens; their trouble still reaches it, as the table's does.
+TEST(SingleTable, TheLogFileHoldsTheErrorsOfTheStartAsShipped) {
+  const TempFolder data;
+  SafeFile::Write(data / "stored-settings.txt", "int\tbet\t5\n");
+  DriverOptions options =
+      ScenesGame::Table("PTJacksOrBetter", 0, [] { Stored().SetString(PlayerPrefKeys::Coins, "lots"); });
+  options.dataFolder = data.Path();
+  options.expectedErrors = {"was damaged", "kept under"};
+  Driver(options).Quit();
+  const std::optional<std::string> log = SafeFile::Read(data / "tindlewick/GameTemp/Log/app.log");
+  ASSERT_TRUE(log.has_value());
+  EXPECT_THAT(*log, HasSubstr(":Error-->>>" + (data / "stored-settings.txt").string() + " was damaged"));
+  EXPECT_THAT(*log, HasSubstr(":Error-->>>the stored balance is not a number of coins"));
 }
 
 TEST(SingleTable, TheFirstWinAboveTheBetAfterFortyPlaysAsksForAReviewOnce) {

@@ -32,6 +32,7 @@ Driver::Driver(const DriverOptions& options)
   Log::Stream().Add(this, &Driver::Record);
   Util::OnSwallowed().Add(this, [this](const std::string& text) { Record(text, {}, LogType::Exception); });
   RandomHelper::Seed(options.seed);
+  expectedErrors_ = options.expectedErrors;
 
   const EngineOptions engineOptions{.extraResourceFolders = {TestResources()},
                                     .dataFolder = dataFolder_,

@@ -29,6 +29,8 @@ struct DriverOptions {
   Clock::WallTime startTime = VirtualClock::kStart;
   /// Runs between the app's start and the first scene: the place to script a service or to prepare stored data.
   std::function<void()> prepare;
+  /// As for ExpectError, from the start on.
+  std::vector<std::string> expectedErrors;
 };
 
 /// Runs the real app without a display, on a virtual clock and a seeded generator, and plays it as a player does.

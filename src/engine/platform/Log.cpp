@@ -15,6 +15,7 @@ namespace {
 
 /// Bounds the memory of a program that never drains. Lines beyond it are only printed.
 constexpr std::size_t kMostWaitingLines = 10'000;
+constexpr std::size_t kMostKeptLines = 1'000;
 
 struct Line {
   LogType type;
@@ -25,6 +26,8 @@ struct Line {
 struct State {
   Event<const std::string&, const std::string&, LogType> stream;
   bool telling = false;
+  bool keeping = false;
+  std::vector<Line> kept;
 
   std::mutex waitingLock;
   std::vector<Line> waiting;
@@ -56,6 +59,7 @@ void Print(const Line& line) {
 void Tell(const Line& line) {
   State& state = Shared();
   if (std::exchange(state.telling, true)) return;
+  if (state.keeping && state.kept.size() < kMostKeptLines) state.kept.push_back(line);
   // Lines are written from catch blocks and destructors, so a listener's failure must stop here.
   try {
     state.stream(line.message, line.stackTrace, line.type);
@@ -97,6 +101,18 @@ std::string Describe(const std::exception& exception) {
 }
 
 Event<const std::string&, const std::string&, LogType>& Stream() { return Shared().stream; }
+
+void KeepLines() {
+  State& state = Shared();
+  state.keeping = true;
+  state.kept.clear();
+}
+
+void TellKeptLines(const std::function<void(const std::string&, const std::string&, LogType)>& listener) {
+  State& state = Shared();
+  state.keeping = false;
+  for (const Line& line : std::exchange(state.kept, {})) listener(line.message, line.stackTrace, line.type);
+}
 
 void Drain() {
   State& state = Shared();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ std::string Describe(const std::exception& exception);
 /// Tells each line as (message, stack trace or an empty text, type). Main thread only.
 /// What a listener logs itself is printed but not told, so that no listener can feed on its own lines.
 Event<const std::string&, const std::string&, LogType>& Stream();
+
+/// From now on the main thread's lines are kept too (the first thousand), until `TellKeptLines` hands them to a
+/// listener that joins late: so a log file that opens once the game has started still holds its start.
+void KeepLines();
+/// Tells `listener` the kept lines, as the stream told them, and stops keeping. Main thread only.
+void TellKeptLines(const std::function<void(const std::string&, const std::string&, LogType)>& listener);
 
 /// Tells the listeners the lines that other threads wrote. The frame calls it; it costs nothing when there are none.
 void Drain();

@@ -27,6 +27,8 @@ void Report(const void* store, bool saved) {
   if (wasFailing != !state.failing.empty()) state.onChange(!state.failing.empty());
 }
 
+void Forget(const void* store) { Report(store, true); }
+
 bool IsFailing() { return !TheState().failing.empty(); }
 
 Event<bool>& OnChange() { return TheState().onChange; }

@@ -8,6 +8,8 @@ namespace tindlewick::SaveHealth {
 
 /// `store` is any address that tells the stores apart.
 void Report(const void* store, bool saved);
+/// A store that goes away fails no longer.
+void Forget(const void* store);
 
 /// Some store's last write failed.
 bool IsFailing();

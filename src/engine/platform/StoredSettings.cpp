@@ -85,6 +85,8 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
   }
 }
 
+StoredSettings::~StoredSettings() { SaveHealth::Forget(this); }
+
 std::optional<std::string> StoredSettings::ReadOrKeepAside() {
   try {
     return SafeFile::ReadPlayerFile(file_, kLongestFile);
@@ -143,7 +145,11 @@ void StoredSettings::DeleteAll() {
 
 bool StoredSettings::Save() {
   if (!changed_) return true;
-  if (fileState_ == FileState::Unreadable) return false;
+  if (fileState_ == FileState::Unreadable) {
+    // Told at the start already; the screens still show that progress is not saved.
+    SaveHealth::Report(this, false);
+    return false;
+  }
   try {
     if (fileState_ == FileState::Damaged) {
       ReplaceDamagedFile();
@@ -166,7 +172,7 @@ void StoredSettings::ReplaceDamagedFile() {
   SafeFile::Write(successor, Format());
   if (std::filesystem::exists(file_)) {
     const std::filesystem::path aside = SafeFile::KeepAside(file_);
-    Log::Warning(fmt::format("{} was damaged and is kept as {}", file_.string(), aside.filename().string()));
+    Log::Error(fmt::format("{} was damaged and is kept as {}", file_.string(), aside.filename().string()));
   }
   std::filesystem::rename(successor, file_);
   fileState_ = FileState::Sound;

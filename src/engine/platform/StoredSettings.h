@@ -20,6 +20,7 @@ class StoredSettings {
   /// Reads the file, if there is one. Of a damaged file every whole entry is used, and the file is kept beside the new
   /// one. A file that cannot be read at all is left alone, and nothing is saved in this run.
   explicit StoredSettings(std::filesystem::path file);
+  ~StoredSettings();
   StoredSettings(const StoredSettings&) = delete;
   StoredSettings& operator=(const StoredSettings&) = delete;
 

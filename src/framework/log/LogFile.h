@@ -29,6 +29,13 @@ class LogFile : public Trackable {
   /// Without one, nothing is kept.
   std::optional<MyLogLevel> lowestLevel;
 
+  /// Takes the lines that the log kept from before the file opened, as far as they reach the lowest level.
+  void TakeEarlierLines() {
+    Log::TellKeptLines([this](const std::string& message, const std::string& stackTrace, LogType type) {
+      ApplicationLog(message, stackTrace, type);
+    });
+  }
+
  private:
   void ApplicationLog(const std::string& message, const std::string& stackTrace, LogType type);
   bool AppendBacklog() const;

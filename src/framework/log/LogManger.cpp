@@ -58,7 +58,9 @@ void LogManger::Init(bool isLogToFile, MyLogLevel logLevel) {
     Engine::I().onSave.Add([file = file_] { file->Flush(); });
     SchudleManger::I().LoopSchudle({this, &LogManger::WriteLogToFile}, kFlushSeconds);
   }
-  if (file_) file_->lowestLevel = isLogToFile ? std::optional(logLevel) : std::nullopt;
+  if (!file_) return;
+  file_->lowestLevel = isLogToFile ? std::optional(logLevel) : std::nullopt;
+  file_->TakeEarlierLines();
 }
 
 std::string LogManger::logFilePath() { return ProjectDefine::LogPath() + "app.log"; }
