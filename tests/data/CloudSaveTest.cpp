@@ -217,6 +217,7 @@ TEST(CloudSave, TheConflictRuleDecidesWhetherToAsk) {
       {"older cloud, not set up", 3, 5, after(-60), 1, 0, "12345", Outcome::TakesTheCloud},
       {"a cloud date that does not parse", 3, 5, "31/12/2025 25:00", 1, 0, "12345", Outcome::Asks},
       {"a cloud balance that is no number", 3, 5, after(10), 1, 0, "12x", Outcome::TakesTheCloudButItsBalance},
+      {"a cloud balance below zero", 3, 5, after(10), 1, 0, "-5", Outcome::TakesTheCloudButItsBalance},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -292,8 +292,8 @@ void PlayFabHandler::ApplyCloudData(const ICloudService::UserData& result) {
   for (const auto& [key, value] : SplitData(Entry(result, generalDataKey))) {
     switch (TypeOf(key)) {
       case dataType::String:
-        if (key == Keys::Coins && !StringHelper::TryParse<std::int64_t>(value)) {
-          Log::Warning(fmt::format("the cloud's balance \"{}\" is not a number: the device's is kept", value));
+        if (key == Keys::Coins && StringHelper::TryParse<std::int64_t>(value).value_or(-1) < 0) {
+          Log::Warning(fmt::format("the cloud's balance \"{}\" is not a number of coins: the device's is kept", value));
           break;
         }
         Stored().SetString(key, value);
