@@ -64,7 +64,9 @@ TEST(StartScreen, KeepsTheStoredBalanceAndSpeed) {
 }
 
 TEST(StartScreen, ABalanceBelowZeroIsKeptAsideAndTheStartingCoinsAreGiven) {
-  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] { Stored().SetString(Keys::Coins, "-5"); }});
+  Driver app({.scene = std::string(Scenes::kStart),
+              .prepare = [] { Stored().SetString(Keys::Coins, "-5"); },
+              .expectedErrors = {"kept under \"coins.damaged-1\""}});
   app.Step();
   EXPECT_EQ(CoinBalance::Get(), CoinBalance::kStartingCoins);
   EXPECT_EQ(Stored().GetString(std::string(Keys::Coins) + ".damaged-1"), "-5");
