@@ -40,6 +40,29 @@ TEST(LevelMap, OnA4To3ScreenTheTilesSpreadOverTheHeight) {
   EXPECT_LT(TallestEmptyBand(spans, 768), firstTile->WorldBounds().Size().y * 0.6f);
 }
 
+// Only the thumb changes between the two states: the pill and both labels stay where they are.
+TEST(LevelMap, TheModeSwitchKeepsItsPlaceInEitherState) {
+  Driver app(PanelGame::Regular());
+  PanelGame(app).ReachLobby();
+  const auto places = [&] {
+    std::vector<Rect> all = {app.Find("SwapButton")->WorldBounds()};
+    for (const char* half : {"SwapButton/SingleHand", "SwapButton/MultiHand"}) {
+      all.push_back(app.Find(half)->GetInChildren<Text>()->GetNode()->WorldBounds());
+    }
+    return all;
+  };
+  for (const Vec2 window : kWindows) {
+    app.Resize(window);
+    app.Tap("SingleHand");
+    app.Step(2);
+    const std::vector<Rect> single = places();
+    app.Tap("MultiHand");
+    app.Step(2);
+    EXPECT_TRUE(app.Sees("HandCountSelect")) << window.x;
+    EXPECT_EQ(places(), single) << window.x;
+  }
+}
+
 // The pays make way at 4:3, so that the extra hands are as large on the screen as at 16:9, and no band of bare table
 // is left; back at 16:9 the table is as it was.
 TEST(MultiTable, OnA4To3ScreenTheExtraHandsKeepTheirSizeAndLeaveNoBand) {
