@@ -40,23 +40,66 @@ TEST(LevelMap, OnA4To3ScreenTheTilesSpreadOverTheHeight) {
   EXPECT_LT(TallestEmptyBand(spans, 768), firstTile->WorldBounds().Size().y * 0.6f);
 }
 
-TEST(MultiTable, OnA4To3ScreenTheHandsSpreadOverTheHeight) {
-  DriverOptions options = PanelGame::Regular();
-  options.screenSize = {1024, 768};
-  Driver app(options);
+// Only the thumb changes between the two states: the pill and both labels stay where they are.
+TEST(LevelMap, TheModeSwitchKeepsItsPlaceInEitherState) {
+  Driver app(PanelGame::Regular());
+  PanelGame(app).ReachLobby();
+  const auto places = [&] {
+    std::vector<Rect> all = {app.Find("SwapButton")->WorldBounds()};
+    for (const char* half : {"SwapButton/SingleHand", "SwapButton/MultiHand"}) {
+      all.push_back(app.Find(half)->GetInChildren<Text>()->GetNode()->WorldBounds());
+    }
+    return all;
+  };
+  for (const Vec2 window : kWindows) {
+    app.Resize(window);
+    app.Tap("SingleHand");
+    app.Step(2);
+    const std::vector<Rect> single = places();
+    app.Tap("MultiHand");
+    app.Step(2);
+    EXPECT_TRUE(app.Sees("HandCountSelect")) << window.x;
+    EXPECT_EQ(places(), single) << window.x;
+  }
+}
+
+// The pays make way at 4:3, so that the extra hands are as large on the screen as at 16:9, and no band of bare table
+// is left; back at 16:9 the table is as it was.
+TEST(MultiTable, OnA4To3ScreenTheExtraHandsKeepTheirSizeAndLeaveNoBand) {
+  Driver app(PanelGame::Regular());
   PanelGame game(app);
   game.ReachLobby();
-  for (const int hands : {5, 10}) {
+  const auto bounds = [&](std::string_view path) {
+    std::vector<Rect> all;
+    for (const Node* node : app.FindAll(path)) all.push_back(node->WorldBounds());
+    return all;
+  };
+  for (const int hands : {3, 5, 10}) {
     game.OpenMachine(1, hands);
-    const std::vector<Node*> rows = app.FindAll("SlovePokers/Row");
+    const std::vector<Rect> wide = bounds("SlovePokers/Row");
+    app.Resize({1024, 768});
+    app.Step(2);
+    const std::vector<Rect> rows = bounds("SlovePokers/Row");
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(hands - 1));
-    const Rect title = app.Find("OprationPanel/Title")->WorldBounds();
+    EXPECT_GT(rows.front().Size().x, wide.front().Size().x * 0.95f) << hands;
+
     const Rect main = app.Find("MainPokerList")->WorldBounds();
-    float top = 0;
-    for (const Node* row : rows) top = std::max(top, row->WorldBounds().max.y);
-    // The extra hands begin under the title, and the main hand stands above the bar as it does at 16:9.
-    EXPECT_LT(title.min.y - top, main.Size().y * 0.35f) << hands;
-    EXPECT_GT(main.min.y, app.Find("MultiVPGameMain/Bar")->WorldBounds().max.y + main.Size().y * 0.25f) << hands;
+    std::vector<Rect> spans = bounds("PayOutItem");
+    spans.insert(spans.end(), rows.begin(), rows.end());
+    for (const char* path : {"OprationPanel/Title", "MultiVPGameMain/Bar"})
+      spans.push_back(app.Find(path)->WorldBounds());
+    spans.push_back(main);
+    EXPECT_LT(TallestEmptyBand(spans, 768), main.Size().y * 0.35f) << hands;
+    for (std::size_t one = 0; one < spans.size(); ++one) {
+      for (std::size_t other = one + 1; other < spans.size(); ++other) {
+        EXPECT_TRUE(spans[one].Intersection(spans[other]).IsEmpty()) << hands << ": " << one << " and " << other;
+      }
+    }
+
+    app.Resize({1334, 750});
+    app.Step(2);
+    EXPECT_EQ(bounds("SlovePokers/Row"), wide) << hands;
+    EXPECT_TRUE(app.Sees("Left/PayOutItem")) << hands;
     game.BackToLobby();
   }
 }

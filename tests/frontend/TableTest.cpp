@@ -278,16 +278,24 @@ TEST(Table, ADoubleUpDoublesLosesOrReturnsTheWinOnce) {
   }
 }
 
-TEST(Table, ADoubleUpIsPaidAndEndsEvenWithoutItsControlPanel) {
-  AtTable at(2, 0);
-  const int position = at.StartDoubleWith(1);
-  const std::int64_t stake = Table().TotalWinCount, before = Coins();
-  at.game.TapCard(position);
-  at.app.Find("VideoPokerToolUI")->DestroyNow();
-  at.app.Wait(1.3);
-  EXPECT_EQ(Coins(), before + stake);
-  EXPECT_EQ(Table().TotalWinCount, 2 * stake);
-  EXPECT_TRUE(Table().IsIdle());
+// The pick is paid before the control panel is told of it: a panel whose call fails, or one that is gone, leaves the
+// win paid and the table free.
+TEST(Table, ADoubleUpIsPaidAndEndsWhateverBecomesOfItsControlPanel) {
+  for (const auto& [part, failures] : {std::pair{"TipDoubleFindHight", 1}, {"VideoPokerToolUI", 0}}) {
+    InOwnProcess([part, failures] {
+      AtTable at(2, 0);
+      at.app.ExpectError("empty handle");
+      const int position = at.StartDoubleWith(1);
+      const std::int64_t stake = Table().TotalWinCount, before = Coins();
+      at.game.TapCard(position);
+      at.app.Find(part)->DestroyNow();
+      at.app.Wait(1.3);
+      EXPECT_EQ(std::ssize(at.app.errors), failures) << part;
+      EXPECT_EQ(Coins(), before + stake) << part;
+      EXPECT_EQ(Table().TotalWinCount, 2 * stake) << part;
+      EXPECT_TRUE(Table().IsIdle()) << part;
+    });
+  }
 }
 
 TEST(Table, QuittingDuringARevealSettlesItOnce) {

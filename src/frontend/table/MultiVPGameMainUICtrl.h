@@ -5,7 +5,8 @@
 namespace tindlewick {
 
 /// The multi-hand table: the main hand's holds are mirrored on up to nine more, between two columns of pays that count
-/// each draw's hits.
+/// each draw's hits. In a room much taller than the reference canvas's (4:3), the pays stand in a band under the title
+/// instead, and the extra hands take the width and the height that this frees.
 class MultiVPGameMainUICtrl : public TablePanel {
  public:
   void SetPerPerHandBetMulti(int value) override;
@@ -22,6 +23,7 @@ class MultiVPGameMainUICtrl : public TablePanel {
 
  protected:
   void OnStart() override;
+  void OnLateUpdate() override;
   bool DealStart() override;
   void OnPerPokerListDrawFinish(const TableHand& hand) override;
   void DrawFinish() override;
@@ -29,6 +31,7 @@ class MultiVPGameMainUICtrl : public TablePanel {
  private:
   struct PayOutItem_IC {
     PaytableRow payout;
+    Handle<Node> self;
     Handle<Text> count;
     Handle<Text> rewards;
   };
@@ -36,10 +39,20 @@ class MultiVPGameMainUICtrl : public TablePanel {
   void InitSlovePokers();
   void UpateUsedSlovePoker();
   void InitPayOutList();
+  /// Lays the pays and the extra hands out for the room's height.
+  void FitToRoom();
+  void PlacePays(bool inBand) const;
   void ShowRewards() const;
   void ShowHits(const std::vector<TableHand>& hands) const;
 
   std::vector<PayOutItem_IC> payOutItems;
+  Handle<Node> _slovePokers;
+  /// The extra hands' rows of the present hand count.
+  Handle<Node> handLayout;
+  /// Where the template puts the extra hands and the main hand, which a room of about the reference height keeps.
+  Placement slovePokersAtSides;
+  Placement mainPokerListAtSides;
+  bool paysInBand = false;
 
   TEMPLATE_FIELDS(MultiVPGameMainUICtrl, TablePanel, pokerUnUseColor, hitColor)
 };
