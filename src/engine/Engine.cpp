@@ -20,6 +20,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "helpers/FileWriter.h"
 #include "helpers/ThreadHelper.h"
 
 namespace tindlewick {
@@ -207,6 +208,7 @@ void Engine::TakeEvents() {
   services.events.clear();
 
   Log::Drain();
+  Guarded(FileWriter::TakeEnded);
   services.http.Poll();
   services.audio.Update();
   std::unique_lock lock(services.postLock);
@@ -260,6 +262,8 @@ void Engine::DoChores() {
 void Engine::SaveAll() {
   Guarded(onSave);
   Stored().Save();
+  // The app may be stopped for good once it is paused, and nothing is destroyed before its writes have ended.
+  Guarded(FileWriter::Finish);
 }
 
 }  // namespace tindlewick
