@@ -101,7 +101,7 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
 }
 
 StoredSettings::~StoredSettings() {
-  while (!HasLanded()) FileWriter::Finish();
+  if (!HasLanded()) FileWriter::Finish();
 }
 
 std::optional<std::string> StoredSettings::ReadOrKeepAside() {
