@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "data/player/PDM.h"
 #include "data/player/PlayerGD.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Picture.h"
@@ -21,6 +22,8 @@ Driver& Lobby() {
     auto* const driver = new Driver(PanelGame::Regular([] { PlayerGD::w().CoinCount = 1'000'000'000; }));
     std::atexit([] { delete &Lobby(); });
     PanelGame(*driver).ReachLobby();
+    // A frame is timed as the game runs it, which never waits for the file writer.
+    driver->waitsForWrites = false;
     return driver;
   }();
   return *app;
@@ -50,13 +53,26 @@ void TenHands(benchmark::State& state) {
 }
 BENCHMARK(TenHands)->Name("Frame/TenHands")->Unit(benchmark::kMillisecond);
 
-/// The frame of each tap that decides a round and writes it to the account file before the cards show: DEAL and
-/// DRAW. The counter is the slowest of them.
+/// The frames of each tap that decides a round, DEAL and DRAW, from the tap, which hands the account file to the
+/// writer, to the first of the reveal, which waits until the writer says the file is on disk. The counters are the
+/// slowest of those frames, and the mean and the longest time from the start of the tap's frame to the end of the
+/// reveal's first. Here frames follow each other at once; the game's come every 16.7 ms, so a landing within that
+/// costs the reveal no frame.
 void DecidingFrames(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
   Driver& app = Lobby();
   PanelGame game(app);
   game.OpenMachine(1);
-  double slowest = 0;
+  double slowestFrame = 0;
+  double longestLanding = 0;
+  double landings = 0;
+  int taps = 0;
+  const auto timedStep = [&] {
+    const auto start = Clock::now();
+    app.Step();
+    slowestFrame = std::max(slowestFrame, Milliseconds(Clock::now() - start).count());
+  };
   const auto timedTap = [&](const char* control) {
     state.PauseTiming();
     app.WaitUntil([&] { return app.CanTap(control); });
@@ -65,16 +81,21 @@ void DecidingFrames(benchmark::State& state) {
     app.Step();
     Engine::I().Inject({InputEvent::Kind::FingerUp, middle});
     state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    app.Step();
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    slowest = std::max(slowest, took.count());
+    const auto tapped = Clock::now();
+    timedStep();
+    while (!PDM::IsCommitted()) timedStep();
+    const double landing = Milliseconds(Clock::now() - tapped).count();
+    longestLanding = std::max(longestLanding, landing);
+    landings += landing;
+    ++taps;
   };
   for (auto _ : state) {
     timedTap("DealGroups/Deal");
     timedTap("DealGroups/Draw");
   }
-  state.counters["slowest ms"] = slowest;
+  state.counters["slowest ms"] = slowestFrame;
+  state.counters["landing ms"] = landings / std::max(taps, 1);
+  state.counters["longest landing ms"] = longestLanding;
   app.WaitUntil([] { return VPGameMainBase::I->IsIdle(); });
   game.BackToLobby();
 }

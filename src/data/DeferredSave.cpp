@@ -1,5 +1,6 @@
 #include "data/DeferredSave.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <utility>
@@ -28,6 +29,13 @@ std::multimap<int, Handle<DeferredSave>>& Known() {
 }  // namespace
 
 DeferredSave::DeferredSave(Action write, int extraFrames)
+    : DeferredSave(FileWrite([write = std::move(write)](const FileWriter::OnEnd& onEnd) {
+                     write();
+                     onEnd(nullptr);
+                   }),
+                   extraFrames) {}
+
+DeferredSave::DeferredSave(FileWrite write, int extraFrames)
     : write_(std::move(write)),
       extraFrames_(extraFrames),
       schedulerKey_(kFirstSchedulerKey + static_cast<int>(Known().size())) {
@@ -42,6 +50,10 @@ void DeferredSave::FlushAll() {
   }
 }
 
+bool DeferredSave::IsLanding() {
+  return std::ranges::any_of(Known(), [](const auto& known) { return known.second && known.second->landings_ > 0; });
+}
+
 void DeferredSave::Request() {
   isPending_ = true;
   // No frame follows a quit, and the scheduler may be gone already.
@@ -51,18 +63,26 @@ void DeferredSave::Request() {
 
 void DeferredSave::Flush() {
   if (!isPending_) return;
-  try {
-    write_();
-  } catch (const std::exception& error) {
-    // Still pending, and tried again in a moment; only the first of a run of failures is logged.
-    if (!std::exchange(isFailing_, true)) Log::Error("a save failed: " + Log::Describe(error));
-    SaveHealth::Report(this, false);
-    RetryLater();
-    return;
-  }
   isPending_ = false;
-  if (std::exchange(isFailing_, false)) Log::Info("a save that had failed holds again");
-  SaveHealth::Report(this, true);
+  ++landings_;
+  try {
+    write_({this, &DeferredSave::Landed});
+  } catch (const std::exception& error) {
+    Landed(&error);
+  }
+}
+
+void DeferredSave::Landed(const std::exception* failure) {
+  --landings_;
+  if (!failure) {
+    if (std::exchange(isFailing_, false)) Log::Info("a save that had failed holds again");
+    return SaveHealth::Report(this, true);
+  }
+  // Pending again, and tried again in a moment; only the first of a run of failures is logged.
+  isPending_ = true;
+  if (!std::exchange(isFailing_, true)) Log::Error("a save failed: " + Log::Describe(*failure));
+  SaveHealth::Report(this, false);
+  RetryLater();
 }
 
 void DeferredSave::RetryLater() {

@@ -21,6 +21,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "helpers/FileWriter.h"
 #include "helpers/ThreadHelper.h"
 
 namespace tindlewick {
@@ -209,6 +210,7 @@ void Engine::TakeEvents() {
   services.events.clear();
 
   Log::Drain();
+  Guarded(FileWriter::TakeEnded);
   services.http.Poll();
   services.audio.Update();
   std::unique_lock lock(services.postLock);
@@ -262,6 +264,8 @@ void Engine::DoChores() {
 void Engine::SaveAll() {
   Guarded(onSave);
   Stored().Save();
+  // The app may be stopped for good once it is paused, and nothing is destroyed before its writes have ended.
+  Guarded(FileWriter::Finish);
 }
 
 }  // namespace tindlewick

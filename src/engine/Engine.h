@@ -102,7 +102,8 @@ class Engine {
   bool runInBackground = false;
 
   /// Write what is pending: raised when the app is paused, loses focus or quits, after the components' own hooks.
-  /// The stored settings are saved right after it, and about once a second besides.
+  /// The stored settings are saved right after it, and about once a second besides; then the app waits for the
+  /// FileWriter.
   Event<> onSave;
   /// Stop and join threads of your own here: every service is still there. The worker pool is joined right after.
   Event<> onQuit;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +13,8 @@
 #include "poker/rules/HandDetector.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
+#include "scenes/game/UICard.h"
+#include "support/HeldWriter.h"
 #include "support/OwnProcess.h"
 #include "support/PanelGame.h"
 #include "support/ScenesGame.h"
@@ -22,23 +24,91 @@
 // The game is killed at moments of a round, and started again on its data: the balance is what the round had
 // decided by then, never more and never less. The test works out what is decided from the cards and the bet, and
 // the game is killed with SIGKILL, so that nothing of its own runs at the end.
+//
+// A moment begins once the write of the tap that decides has landed. Between the tap and the landing, the restart
+// has either the balance from before the tap or the decided one, and only the decided one once a card of the
+// reveal has shown: the writer is held there for some kills, and left to race the frames for others.
 
 namespace tindlewick {
 namespace {
 
-/// Plays a round up to a moment in a child of its own, writes the balance that the round has decided by then, steps
-/// on `frames` more frames and kills itself.
-using Play = std::function<std::int64_t(Driver& app, int frames)>;
+/// When the child dies, measured from the tap that decides.
+enum class Kill {
+  /// Frames after the landing of the tap's write.
+  AfterTheLanding,
+  /// Frames after the tap, with the writer held: its write has not landed, so nothing decided may show.
+  BeforeTheLanding,
+  /// Frames after the tap that do not wait for the writer, which lands when it may.
+  RacingTheLanding,
+};
 
-/// Where a child leaves its decided balance: a file of the test's own.
-std::int64_t DecidedBy(const Play& play, const DriverOptions& options, int frames, const std::filesystem::path& note) {
+/// The balances before the tap that decides and after it.
+struct Decision {
+  std::int64_t before = -1;
+  std::int64_t decided = -1;
+};
+
+/// The child's side of a moment: it plays to the tap that decides, and meets the writer there as the kill asks.
+class Child {
+ public:
+  Child(Driver& driver, Kill kill) : app(driver), kill_(kill) {}
+
+  void Decide(const std::function<void()>& tap) {
+    if (kill_ == Kill::BeforeTheLanding) held_.emplace();
+    app.waitsForWrites = kill_ == Kill::AfterTheLanding;
+    tap();
+  }
+  void Decide(std::string_view control) {
+    Decide([&] { app.Tap(control); });
+  }
+  /// The tap has decided nothing worth a kill: the writer and the frames go on as before, and so does play.
+  void DecidedNothing() {
+    held_.reset();
+    app.waitsForWrites = true;
+    FileWriter::Finish();
+  }
+
+  Driver& app;
+
+ private:
+  Kill kill_;
+  std::optional<HeldWriter> held_;
+};
+
+/// Plays a round up to a moment, in a child of its own.
+using Play = std::function<Decision(Child& child)>;
+
+/// The card faces that the player sees, on either front end.
+int FacesOnShow() {
+  int faces = 0;
+  for (const VPPokerCtrl* card : World::I().FindComponents<VPPokerCtrl>()) {
+    faces += card->Face && card->Face->GetNode()->IsActiveInHierarchy() ? 1 : 0;
+  }
+  for (const UICard* card : World::I().FindComponents<UICard>()) faces += card->IsFaceUp() ? 1 : 0;
+  return faces;
+}
+
+/// What a child saw before it was killed.
+struct Killed {
+  Decision decision;
+  /// A face more than just after the tap: the reveal had begun.
+  bool shown = false;
+};
+
+/// Plays to the moment in a child, steps on `frames` more frames and kills it there, where it leaves what it saw in a
+/// file of the test's own.
+Killed KillAt(const Play& play, const DriverOptions& options, Kill when, int frames,
+              const std::filesystem::path& note) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     try {
       Driver app(options);
-      std::ofstream(note) << play(app, frames);
+      Child playing(app, when);
+      const Decision decision = play(playing);
+      const int faces = FacesOnShow();
       app.Step(frames);
+      std::ofstream(note) << decision.before << ' ' << decision.decided << ' ' << (FacesOnShow() > faces);
       // Here, while the game runs: a return would quit it in order.
       kill(getpid(), SIGKILL);
     } catch (const std::exception& error) {
@@ -49,9 +119,24 @@ std::int64_t DecidedBy(const Play& play, const DriverOptions& options, int frame
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not get to its moment";
-  std::int64_t decided = -1;
-  std::ifstream(note) >> decided;
-  return decided;
+  Killed killed;
+  std::ifstream(note) >> killed.decision.before >> killed.decision.decided >> killed.shown;
+  return killed;
+}
+
+/// The balance that a start on the data folder shows, or -1.
+std::int64_t BalanceAfterRestart(bool panels, const std::filesystem::path& folder, const std::filesystem::path& note) {
+  SucceedsInChild([&] {
+    DriverOptions options = panels ? PanelGame::AsStored(folder) : ScenesGame::Table();
+    options.dataFolder = folder;
+    Driver app(options);
+    app.Step();
+    std::ofstream(note) << (panels ? Coins() : SceneCoins());
+    return true;
+  });
+  std::int64_t balance = -1;
+  std::ifstream(note) >> balance;
+  return balance;
 }
 
 struct Moment {
@@ -60,7 +145,10 @@ struct Moment {
   bool panels;
   int hands;
   Play play;
+  /// After the landing.
   std::vector<int> frames;
+  /// After the tap, the writer held and racing; none for a moment whose tap decides nothing.
+  std::vector<int> framesBeforeTheLanding = {};
 };
 
 // The panels.
@@ -91,23 +179,23 @@ void OpenPanelTable(Driver& app, int hands) {
   game.OpenMachine(1, hands);
 }
 
-std::int64_t PanelDeal(Driver& app, int hands) {
-  OpenPanelTable(app, hands);
+Decision PanelDeal(Child& child) {
+  OpenPanelTable(child.app, 0);
   const std::int64_t before = Coins();
-  app.Tap("DealGroups/Deal");
-  return before - Stake();
+  child.Decide("DealGroups/Deal");
+  return {before, before - Stake()};
 }
 
-std::int64_t PanelDraw(Driver& app, int hands) {
-  OpenPanelTable(app, hands);
-  PanelGame game(app);
+Decision PanelDraw(Child& child, int hands) {
+  OpenPanelTable(child.app, hands);
+  PanelGame game(child.app);
   for (;;) {
     game.Deal();
     const std::int64_t before = Coins();
-    app.Tap("DealGroups/Draw");
-    const std::int64_t pay = PanelPayOfCards();
-    if (pay > 0) return before + pay;
-    app.WaitFor("DealGroups/Deal");
+    child.Decide("DealGroups/Draw");
+    if (const std::int64_t pay = PanelPayOfCards(); pay > 0) return {before, before + pay};
+    child.DecidedNothing();
+    child.app.WaitFor("DealGroups/Deal");
   }
 }
 
@@ -120,14 +208,14 @@ std::int64_t PanelDouble(Driver& app, PanelGame& game) {
   return paid;
 }
 
-std::int64_t PanelPick(Driver& app) {
-  PanelGame game(app);
-  const std::int64_t paid = PanelDouble(app, game);
+Decision PanelPick(Child& child) {
+  PanelGame game(child.app);
+  const std::int64_t paid = PanelDouble(child.app, game);
   const std::int64_t win = VPGameMainBase::I->TotalWinCount;
   const Card::Value dealer = game.Peek(0).value;
   const Card::Value picked = game.Peek(1).value;
-  game.TapCard(1);
-  return paid + win * ((picked > dealer) - (picked < dealer));
+  child.Decide([&] { game.TapCard(1); });
+  return {paid, paid + win * ((picked > dealer) - (picked < dealer))};
 }
 
 // The scenes.
@@ -137,10 +225,10 @@ std::int64_t SceneStake() {
   return TableCore::CoinsPerBet() * table.betNumber;
 }
 
-std::int64_t SceneDeal(Driver& app) {
+Decision SceneDeal(Child& child) {
   const std::int64_t before = SceneCoins();
-  app.Tap("Deal/Button");
-  return before - SceneStake();
+  child.Decide("Deal/Button");
+  return {before, before - SceneStake()};
 }
 
 /// What the cards of every hand pay, turned over or not yet.
@@ -178,15 +266,16 @@ std::int64_t SceneWin(Driver& app) {
 }
 
 /// DRAW on a dealt hand that will pay, the reveal under way: the win is decided.
-std::int64_t SceneDraw(Driver& app) {
-  ScenesGame game(app);
+Decision SceneDraw(Child& child) {
+  ScenesGame game(child.app);
   for (;;) {
     game.Deal();
     game.HoldPairs();
     const std::int64_t before = SceneCoins();
-    app.Tap("Deal/Button");
-    if (const std::int64_t pay = ScenePayOfCards(); pay > 0) return before + pay;
-    app.WaitUntil([] { return World::I().FindComponent<TableCore>()->IsIdle(); });
+    child.Decide("Deal/Button");
+    if (const std::int64_t pay = ScenePayOfCards(); pay > 0) return {before, before + pay};
+    child.DecidedNothing();
+    child.app.WaitUntil([] { return World::I().FindComponent<TableCore>()->IsIdle(); });
   }
 }
 
@@ -198,69 +287,115 @@ std::int64_t SceneDouble(Driver& app) {
   return balance;
 }
 
-std::int64_t ScenePick(Driver& app) {
+Decision ScenePick(Child& child) {
   GameCore& table = *World::I().FindComponent<GameCore>();
-  const std::int64_t left = SceneDouble(app) - table.justWonCoins;
+  const std::int64_t balance = SceneDouble(child.app);
   const std::int64_t stake = table.justWonCoins;
-  app.Tap("Cards/Card2");
+  child.Decide("Cards/Card2");
   const Card dealer = table.HandOnTable()[0];
   const Card picked = table.HandOnTable()[1];
-  return left + (picked.value > dealer.value ? 2 * stake : picked.value == dealer.value ? stake : 0);
+  const std::int64_t wins = picked.value > dealer.value ? 2 * stake : picked.value == dealer.value ? stake : 0;
+  return {balance, balance - stake + wins};
 }
 
+/// For a moment whose taps decide nothing but what the balance already shows.
+Play Shown(std::function<std::int64_t(Driver& app)> play) {
+  return [play](Child& child) {
+    const std::int64_t balance = play(child.app);
+    return Decision{balance, balance};
+  };
+}
+
+/// Every `step` frames, from 0 to `last`.
+std::vector<int> Every(int step, int last) {
+  std::vector<int> frames;
+  for (int frame = 0; frame <= last; frame += step) frames.push_back(frame);
+  return frames;
+}
+
+const std::vector<int> kBeforeTheLanding = {0, 1, 2, 3, 5, 10, 30};
+
 const Moment kMoments[] = {
-    {"PanelDeal", true, 0, [](Driver& app, int) { return PanelDeal(app, 0); }, {0, 3, 12}},
-    {"PanelReveal", true, 0, [](Driver& app, int) { return PanelDraw(app, 0); }, {0, 4, 15, 40}},
-    {"PanelTenHandReveal", true, 10, [](Driver& app, int) { return PanelDraw(app, 10); }, {0, 30, 90, 150}},
+    {"PanelDeal", true, 0, PanelDeal, Every(2, 20), kBeforeTheLanding},
+    {"PanelReveal", true, 0, [](Child& child) { return PanelDraw(child, 0); }, Every(3, 45), kBeforeTheLanding},
+    {"PanelTenHandReveal", true, 10, [](Child& child) { return PanelDraw(child, 10); }, Every(6, 168),
+     kBeforeTheLanding},
     {"PanelDoubleUpBeforeThePick",
      true,
      0,
-     [](Driver& app, int) {
+     Shown([](Driver& app) {
        PanelGame game(app);
        return PanelDouble(app, game);
-     },
-     {0, 10}},
-    {"PanelDoubleUpAfterThePick", true, 0, [](Driver& app, int) { return PanelPick(app); }, {0, 8, 25}},
-    {"SceneDeal", false, 0, [](Driver& app, int) { return SceneDeal(app); }, {0, 3, 12}},
-    {"SceneReveal", false, 0, [](Driver& app, int) { return SceneDraw(app); }, {0, 2, 5, 10, 20}},
-    {"SceneTenHandReveal", false, 10, [](Driver& app, int) { return SceneDraw(app); }, {0, 10, 30, 60, 90, 150}},
-    {"SceneTicker", false, 0, [](Driver& app, int) { return SceneWin(app); }, {0, 5, 20, 60}},
-    {"SceneTenHandTicker", false, 10, [](Driver& app, int) { return SceneWin(app); }, {0, 20}},
-    {"SceneDoubleUpBeforeThePick", false, 0, [](Driver& app, int) { return SceneDouble(app); }, {0, 10}},
-    {"SceneDoubleUpAfterThePick", false, 0, [](Driver& app, int) { return ScenePick(app); }, {0, 10, 40}},
+     }),
+     {0, 5, 10, 30}},
+    {"PanelDoubleUpAfterThePick", true, 0, PanelPick, {0, 1, 2, 4, 8, 15, 25, 29, 30, 31, 40}, kBeforeTheLanding},
+    {"SceneDeal", false, 0, SceneDeal, Every(2, 20), kBeforeTheLanding},
+    {"SceneReveal", false, 0, SceneDraw, Every(2, 30), kBeforeTheLanding},
+    {"SceneTenHandReveal", false, 10, SceneDraw, Every(6, 150), kBeforeTheLanding},
+    {"SceneTicker", false, 0, Shown(SceneWin), {0, 5, 10, 20, 30, 40, 60, 90}},
+    {"SceneTenHandTicker", false, 10, Shown(SceneWin), {0, 10, 20, 40}},
+    {"SceneDoubleUpBeforeThePick", false, 0, Shown(SceneDouble), {0, 5, 10, 30}},
+    {"SceneDoubleUpAfterThePick", false, 0, ScenePick, {0, 1, 2, 5, 10, 20, 30, 40, 60}, kBeforeTheLanding},
 };
 
-class KilledAt : public testing::TestWithParam<Moment> {};
+class KilledAt : public testing::TestWithParam<Moment> {
+ protected:
+  /// Kills the game at each of those frames and starts it again.
+  void KillAndRestart(Kill when, const std::vector<int>& frames) {
+    const Moment& moment = GetParam();
+    for (const int frame : frames) {
+      SCOPED_TRACE(testing::Message() << "killed " << frame << " frames on");
+      const TempFolder folder;
+      const TempFolder notes;
+      DriverOptions options = moment.panels ? PanelGame::Regular() : ScenesGame::Table("PTJacksOrBetter", moment.hands);
+      options.dataFolder = folder.Path();
+      const auto [decision, shown] = KillAt(moment.play, options, when, frame, notes / "killed");
+      ASSERT_GE(decision.before, 0);
+      const std::int64_t balance = BalanceAfterRestart(moment.panels, folder.Path(), notes / "restarted");
+      ++kills;
+      if (when == Kill::BeforeTheLanding && decision.decided != decision.before) {
+        EXPECT_FALSE(shown) << "a card showed what is not on disk";
+        EXPECT_EQ(balance, decision.before);
+      } else if (when == Kill::AfterTheLanding || shown) {
+        EXPECT_EQ(balance, decision.decided);
+      } else {
+        EXPECT_THAT(balance, testing::AnyOf(decision.before, decision.decided));
+      }
+      if (when != Kill::AfterTheLanding && balance != decision.decided) ++killedBeforeTheLanding;
+    }
+  }
+
+  void TearDown() override {
+    RecordProperty("kills", kills);
+    RecordProperty("killedBeforeTheLanding", killedBeforeTheLanding);
+  }
+
+  int kills = 0;
+  int killedBeforeTheLanding = 0;
+};
 
 TEST_P(KilledAt, ARestartHasTheBalanceThatTheRoundHadDecided) {
-  const Moment& moment = GetParam();
-  for (const int frames : moment.frames) {
-    const TempFolder folder;
-    const TempFolder notes;
-    DriverOptions options = moment.panels ? PanelGame::Regular() : ScenesGame::Table("PTJacksOrBetter", moment.hands);
-    options.dataFolder = folder.Path();
-    const std::int64_t decided = DecidedBy(moment.play, options, frames, notes / "decided");
-    ASSERT_GE(decided, 0) << frames;
-
-    const bool kept = SucceedsInChild([&] {
-      Driver app(moment.panels ? PanelGame::AsStored(folder.Path()) : [&] {
-        DriverOptions again = ScenesGame::Table();
-        again.dataFolder = folder.Path();
-        return again;
-      }());
-      app.Step();
-      const std::int64_t balance = moment.panels ? Coins() : SceneCoins();
-      if (balance != decided)
-        std::printf("%d frames on: %lld, not %lld\n", frames, static_cast<long long>(balance),
-                    static_cast<long long>(decided));
-      return balance == decided;
-    });
-    EXPECT_TRUE(kept) << moment.name << ", " << frames << " frames on";
-  }
+  KillAndRestart(Kill::AfterTheLanding, GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, KilledAt, testing::ValuesIn(kMoments),
-                         [](const auto& info) { return std::string(info.param.name); });
+/// The moments whose tap decides.
+class KilledBeforeTheLanding : public KilledAt {};
+
+TEST_P(KilledBeforeTheLanding, ARestartHasTheBalanceFromBeforeTheTapOrTheDecidedOne) {
+  KillAndRestart(Kill::BeforeTheLanding, GetParam().framesBeforeTheLanding);
+  KillAndRestart(Kill::RacingTheLanding, GetParam().framesBeforeTheLanding);
+}
+
+std::vector<Moment> Deciding() {
+  std::vector<Moment> deciding;
+  std::ranges::copy_if(kMoments, std::back_inserter(deciding),
+                       [](const Moment& moment) { return !moment.framesBeforeTheLanding.empty(); });
+  return deciding;
+}
+
+const auto kNamed = [](const auto& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(Rounds, KilledAt, testing::ValuesIn(kMoments), kNamed);
+INSTANTIATE_TEST_SUITE_P(Rounds, KilledBeforeTheLanding, testing::ValuesIn(Deciding()), kNamed);
 
 }  // namespace
 }  // namespace tindlewick

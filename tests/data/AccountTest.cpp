@@ -13,6 +13,7 @@
 #include "data/player/PDM.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
+#include "helpers/FileWriter.h"
 #include "support/Hex.h"
 #include "support/OwnProcess.h"
 #include "support/UnfitFiles.h"
@@ -109,6 +110,7 @@ struct Progress {
     PDM::ChangeCoin(1001, false);
     progress.balance = PlayerGD::r().CoinCount;
     Engine::I().onSave();
+    FileWriter::Finish();
     progress.saved = PlayerGD::r().CoinCount;
   }
 }
@@ -169,6 +171,7 @@ TEST(Account, NoDamageStopsTheBootOrIsThrownAway) {
     fs::remove(copy);
     std::ofstream(path, std::ios::binary) << file;
     Account::Init("gust");
+    FileWriter::Finish();
     EXPECT_EQ(SafeFile::Read(copy), Parses(file) ? std::nullopt : std::optional(file));
     EXPECT_EQ(OnDisk(game.DataFolder()).damage, "");
     PlayerGD::Unsaved() = PlayerGD();
@@ -197,6 +200,7 @@ TEST(Account, KeepingADamagedFileOverwritesNoEarlierOne) {
   SafeFile::Write(fs::path(path) += ".damaged-1", "earlier");
   SafeFile::Write(path, Hex("02000000") + item + item);
   Account::Init("gust");
+  FileWriter::Finish();
   EXPECT_EQ(game.errors.size(), 1u);
   EXPECT_EQ(SafeFile::Read(fs::path(path) += ".damaged-1"), "earlier");
   EXPECT_EQ(SafeFile::Read(fs::path(path) += ".damaged-2"), Hex("02000000") + item + item);

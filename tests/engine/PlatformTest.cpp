@@ -10,6 +10,7 @@
 #include "engine/platform/SaveHealth.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
+#include "helpers/FileWriter.h"
 #include "helpers/SafeFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -86,6 +87,13 @@ TEST(Log, ThreadedLinesReachListenersOnlyWhenDrained) {
 
 class StoredSettingsTest : public testing::Test {
  protected:
+  /// Hands the changes to the file writer, waits for it and tells whether they reached the disk.
+  static bool Saved(StoredSettings& settings) {
+    settings.Save();
+    FileWriter::Finish();
+    return settings.Save();
+  }
+
   TempFolder folder;
   fs::path file = folder / "stored";
   LogCapture log;
@@ -102,7 +110,7 @@ TEST_F(StoredSettingsTest, EveryValueComesBackExactly) {
   written.SetString(everyByte, everyByte);
   written.SetString("", "");
   for (const auto bits : floats) written.SetFloat(std::to_string(bits), std::bit_cast<float>(bits));
-  ASSERT_TRUE(written.Save());
+  ASSERT_TRUE(Saved(written));
 
   const StoredSettings read(file);
   EXPECT_EQ(read.GetInt("lowest"), std::numeric_limits<int>::min());
@@ -118,11 +126,11 @@ TEST_F(StoredSettingsTest, WritesOnlyAfterAChangeAndDeletingIsOne) {
   StoredSettings settings(file);
   settings.SetInt("a", 1);
   settings.SetInt("b", 2);
-  settings.Save();
+  Saved(settings);
   fs::remove(file);
   settings.SetInt("a", 1);
   settings.DeleteKey("absent");
-  settings.Save();
+  Saved(settings);
   EXPECT_FALSE(fs::exists(file));
 
   settings.DeleteKey("a");
@@ -137,16 +145,16 @@ TEST_F(StoredSettingsTest, WritesOnlyAfterAChangeAndDeletingIsOne) {
 TEST_F(StoredSettingsTest, AFailedSaveKeepsTheOldFileIsLoggedOnceAndIsTriedAgain) {
   StoredSettings settings(file);
   settings.SetString("coins", "2000");
-  settings.Save();
+  Saved(settings);
   fs::create_directory(folder / "stored.tmp");
   settings.SetString("coins", "2500");
-  EXPECT_FALSE(settings.Save());
-  EXPECT_FALSE(settings.Save());
+  EXPECT_FALSE(Saved(settings));
+  EXPECT_FALSE(Saved(settings));
   EXPECT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(StoredSettings(file).GetString("coins"), "2000");
 
   fs::remove(folder / "stored.tmp");
-  EXPECT_TRUE(settings.Save());
+  EXPECT_TRUE(Saved(settings));
   EXPECT_EQ(StoredSettings(file).GetString("coins"), "2500");
 }
 
@@ -172,7 +180,8 @@ TEST_F(StoredSettingsTest, ADamagedFileIsKeptAndItsWholeEntriesAreUsed) {
 TEST_F(StoredSettingsTest, ADamagedFileStaysInPlaceUntilItsSuccessorIsWritten) {
   SafeFile::Write(file, "int\tbet\t5\n");
   fs::create_directory(folder / "stored.new.tmp");
-  EXPECT_FALSE(StoredSettings(file).Save());
+  StoredSettings settings(file);
+  EXPECT_FALSE(Saved(settings));
   EXPECT_EQ(StoredSettings(file).GetInt("bet"), 5);
 }
 
@@ -180,7 +189,7 @@ TEST_F(StoredSettingsTest, AnUnreadableFileIsNeverReplaced) {
   fs::create_symlink(file, file);  // unreadable even for root, yet easy to rename over
   StoredSettings settings(file);
   settings.SetString("coins", "2000");
-  EXPECT_FALSE(settings.Save());
+  EXPECT_FALSE(Saved(settings));
   EXPECT_TRUE(SaveHealth::IsFailing());
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_EQ(settings.GetString("coins"), "2000");
@@ -201,7 +210,7 @@ TEST_F(StoredSettingsTest, AFileThatIsNoRegularOneOrTooLongIsMovedAsideUnread) {
     EXPECT_TRUE(unfit.isIt(here / "stored.damaged-1"));
 
     settings.SetString("coins", "2500");
-    EXPECT_TRUE(settings.Save());
+    EXPECT_TRUE(Saved(settings));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(stored)));
     EXPECT_EQ(StoredSettings(stored).GetString("coins"), "2500");
   }

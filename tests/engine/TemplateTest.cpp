@@ -177,6 +177,20 @@ TEST_F(Templates, TweensStartFromTheValueAfterTheirDelayAndSequencesKeepTime) {
   EXPECT_NEAR(group->alpha, 0.5, 0.01);
 }
 
+TEST_F(Templates, ASequenceStandsStillAtAConditionAndKeepsTimeFromWhereItHolds) {
+  auto* const group = Node::Create("Group")->Add<CanvasGroup>();
+  bool holds = false;
+  int calls = 0;
+  Tweens::StartSequence(group).Call([&] { ++calls; }).Until([&] { return holds; }).Pause(0.5f).Call([&] { ++calls; });
+  app.Wait(1);
+  EXPECT_EQ(calls, 1);
+  holds = true;
+  app.Wait(0.4);
+  EXPECT_EQ(calls, 1);
+  app.Wait(0.2);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST(BundleManifest, ListsDependenciesFirstAndRefusesCyclesAndPaths) {
   const BundleManifest manifest(R"(<manifest><bundle name="ui/a"><needs name="b"/><needs name="c"/></bundle>
                                              <bundle name="b"><needs name="c"/></bundle><bundle name="c"/></manifest>)");

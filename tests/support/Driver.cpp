@@ -10,6 +10,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Time.h"
 #include "framework/Util.h"
+#include "helpers/FileWriter.h"
 #include "helpers/RandomHelper.h"
 #include "support/SampleSlots.h"
 
@@ -53,6 +54,7 @@ Driver::Driver(const DriverOptions& options)
                                   }};
   if (options.prepare) options.prepare();
   engine.LoadSceneNow(options.scene.empty() ? "bare" : options.scene);
+  if (waitsForWrites) FileWriter::Finish();
 }
 
 Driver::~Driver() { app_.reset(); }
@@ -61,6 +63,7 @@ void Driver::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.Advance(Engine::I().FramePeriod());
     Engine::I().Frame();
+    if (waitsForWrites) FileWriter::Finish();
     ThrowUnexpectedError();
     afterFrame();
   }

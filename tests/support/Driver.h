@@ -79,6 +79,9 @@ class Driver : public Trackable, public Sight {
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
   VirtualClock clock;
+  /// Each stepped frame ends once the FileWriter has written what it was handed, so that a write lands, however slow
+  /// the disk, before the next frame: as it would on a fast one.
+  bool waitsForWrites = true;
   /// Runs after every frame that is stepped.
   Action afterFrame;
   /// Oldest first: the clips that were started, the addresses opened outside the app, and what was logged.

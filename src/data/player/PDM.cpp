@@ -52,6 +52,8 @@ void Save() {
 
 void Commit() { DeferredSave::FlushAll(); }
 
+bool IsCommitted() { return !DeferredSave::IsLanding(); }
+
 void Decide(std::int64_t unsettled) {
   if (PlayerGD::r().UnsettledCoins == unsettled) return;
   PlayerGD::w().UnsettledCoins = unsettled;

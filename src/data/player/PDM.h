@@ -23,9 +23,11 @@ std::string GetPlayerName();
 /// Schedules the saves of all three records, and writes the stored settings.
 void Save();
 
-/// Writes every pending change of the records to the account file now, for what a round has just decided. A write
-/// takes about a millisecond; a failed one is logged and stays pending.
+/// Hands every pending change of the records to the FileWriter now, for what a round has just decided. A failed write
+/// is logged and stays pending.
 void Commit();
+/// What Commit handed over has reached the disk, or failed to: only then does a table show what was decided.
+bool IsCommitted();
 
 /// What the round in play has decided and not yet paid: stored now, so that a game stopped before the table pays it
 /// settles it at the next start. 0 once it is paid.

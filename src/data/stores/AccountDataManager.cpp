@@ -9,6 +9,7 @@
 #include "engine/scene/Guarded.h"
 #include "framework/definitions/AppConst.h"
 #include "helpers/DateTime.h"
+#include "helpers/FileWriter.h"
 #include "helpers/SafeFile.h"
 #include "helpers/StringHelper.h"
 
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr int writeDiskRate = 15;
 
-void WriteFile();
+void WriteFile(const FileWriter::OnEnd& onEnd);
 
 struct State {
   std::string nowUserId;
@@ -27,10 +28,10 @@ struct State {
   fs::path dataFilePath;
   /// Present while the store is open.
   std::optional<AccountFile::Items> dataCache;
-  /// The content of a damaged file, until a copy of it is safe.
-  std::optional<std::string> damagedFile;
+  /// The content of a damaged file, until a copy of it is safe. Only the file writer's thread reads and clears it.
+  std::shared_ptr<std::optional<std::string>> damagedFile;
   bool isFileUnreadable = false;
-  DeferredSave rewrite{WriteFile, writeDiskRate};
+  DeferredSave rewrite{DeferredSave::FileWrite(WriteFile), writeDiskRate};
 };
 
 State& Store() {
@@ -38,12 +39,22 @@ State& Store() {
   return state;
 }
 
-void WriteFile() {
+void WriteFile(const FileWriter::OnEnd& onEnd) {
   State& store = Store();
   if (store.isFileUnreadable) throw std::runtime_error("not saving over the unread " + store.dataFilePath.string());
-  if (store.damagedFile) SafeFile::KeepCopy(store.dataFilePath, *store.damagedFile);
-  store.damagedFile.reset();
-  SafeFile::Write(store.dataFilePath, AsText(AccountFile::Format(*store.dataCache)));
+  auto write = [path = store.dataFilePath, content = std::string(AsText(AccountFile::Format(*store.dataCache))),
+                damaged = store.damagedFile] {
+    if (damaged && *damaged) {
+      SafeFile::KeepCopy(path, **damaged);
+      damaged->reset();
+    }
+    SafeFile::Write(path, content);
+  };
+  FileWriter::Add(store.dataFilePath, std::move(write), onEnd);
+}
+
+void LogFailure(const std::exception* failure) {
+  if (failure) Log::Exception(*failure);
 }
 
 void WriteNow() {
@@ -53,6 +64,8 @@ void WriteNow() {
 
 void LoadFile() {
   State& store = Store();
+  // A write of the file may still be on its way.
+  FileWriter::Finish();
   store.isFileUnreadable = true;
   std::optional<std::string> file;
   try {
@@ -62,14 +75,14 @@ void LoadFile() {
     Log::Error(fmt::format("{}; it is kept as {} and the game goes on without it", unfit.what(), aside.string()));
   }
   store.isFileUnreadable = false;
-  if (!file) return SafeFile::Write(store.dataFilePath, {});
+  if (!file) return FileWriter::Write(store.dataFilePath, {}, LogFailure);
 
   AccountFile::Content content = AccountFile::Parse(AsBytes(*file));
   store.dataCache = std::move(content.items);
   if (content.damage.empty()) return;
   Log::Error(fmt::format("{} is damaged ({}); keeping a copy and going on with {} of its items",
                          store.dataFilePath.string(), content.damage, store.dataCache->size()));
-  store.damagedFile = std::move(file);
+  store.damagedFile = std::make_shared<std::optional<std::string>>(std::move(file));
   WriteNow();
 }
 
@@ -127,6 +140,7 @@ void Close(bool isSaveData) {
   if (isSaveData) {
     DeferredSave::FlushAll();
     WriteNow();
+    FileWriter::Finish();
   }
   Store().rewrite.Cancel();
   Store().damagedFile.reset();
@@ -213,6 +227,7 @@ void DeleteKey(std::string_view key, bool isSave) {
 void DeleteAll() {
   State& store = Store();
   if (isInit() && store.dataCache->empty()) return;
+  FileWriter::Finish();
   if (!store.dataFilePath.empty()) fs::remove(store.dataFilePath);
   if (!isInit()) return;
   Close(false);
@@ -220,6 +235,7 @@ void DeleteAll() {
 }
 
 void Clearn() {
+  FileWriter::Finish();
   fs::remove_all(accountDataDir());
   fs::create_directories(accountDataDir());
 }

@@ -8,8 +8,8 @@
 
 #include "helpers/bytes/Bytes.h"
 
-/// One user's values under keys: read from memory, and written to one file, whole and atomically, 16 frames after the
-/// first of a burst of changes, or when the app is paused or quits. Main thread only.
+/// One user's values under keys: read from memory, and written to one file by the FileWriter, whole and atomically, 16
+/// frames after the first of a burst of changes, or when the app is paused or quits. Main thread only.
 namespace tindlewick::AccountDataManager {
 
 /// A file beyond this, or one that is no regular file, is moved aside unread and the store starts empty.
@@ -20,6 +20,7 @@ inline constexpr std::uintmax_t kLongestFile = 32 << 20;
 /// plain.
 void Init(std::string_view useId, std::string_view fileName = {});
 bool isInit();
+/// With `isSaveData` it waits until the file is written.
 void Close(bool isSaveData = true);
 
 /// The folder of all users, and that of the current one.

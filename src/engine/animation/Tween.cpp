@@ -59,11 +59,21 @@ Sequence& Sequence::Pause(float seconds) {
   return *this;
 }
 
+Sequence& Sequence::Until(std::function<bool()> holds) {
+  cues_.push_back({length_, {}, std::move(holds)});
+  return *this;
+}
+
 void Sequence::Advance(float seconds) {
   // Its time begins with its first turn: the frame in which it was started had passed before it.
   if (std::exchange(hasBegun_, true)) elapsed_ += seconds;
-  while (IsRunning() && next_ < cues_.size() && cues_[next_].at <= elapsed_ + kSlack)
+  while (IsRunning() && next_ < cues_.size() && cues_[next_].at <= elapsed_ + kSlack) {
+    if (cues_[next_].holds && !cues_[next_].holds()) {
+      elapsed_ = cues_[next_].at;
+      return;
+    }
     Guarded(Action(cues_[next_++].action));
+  }
   if (next_ == cues_.size() && length_ <= elapsed_ + kSlack) Stop();
 }
 

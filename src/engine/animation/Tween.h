@@ -68,13 +68,17 @@ class Sequence final : public Motion {
 
   Sequence& Call(Action action);
   Sequence& Pause(float seconds);
+  /// Its time stands still here until `holds` says yes, which it is asked once a turn.
+  Sequence& Until(std::function<bool()> holds);
 
   void Advance(float seconds) override;
 
  private:
+  /// An action, or a condition to wait for.
   struct Cue {
     double at;
     Action action;
+    std::function<bool()> holds;
   };
 
   std::vector<Cue> cues_;

@@ -10,6 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SaveHealth.h"
+#include "helpers/FileWriter.h"
 #include "helpers/SafeFile.h"
 
 // The file is a header line, a line "type<TAB>key<TAB>value" for each entry and an end line, which gives a cut-off file
@@ -70,9 +71,23 @@ std::optional<std::string> Unescape(std::string_view escaped) {
   return text;
 }
 
+/// Runs on the file writer's thread. The damaged file makes way only once its successor is on disk, or a full disk
+/// would cost the whole entries too.
+void ReplaceDamagedFile(const std::filesystem::path& file, std::string_view content) {
+  const std::filesystem::path successor = file.string() + ".new";
+  SafeFile::Write(successor, content);
+  if (std::filesystem::exists(file)) {
+    const std::filesystem::path aside = SafeFile::KeepAside(file);
+    Log::Error(fmt::format("{} was damaged and is kept as {}", file.string(), aside.filename().string()));
+  }
+  std::filesystem::rename(successor, file);
+}
+
 }  // namespace
 
 StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) {
+  // A write of the file may still be on its way.
+  FileWriter::Finish();
   try {
     const std::optional<std::string> content = ReadOrKeepAside();
     if (!content || Parse(*content)) return;
@@ -85,7 +100,10 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
   }
 }
 
-StoredSettings::~StoredSettings() { SaveHealth::Forget(this); }
+StoredSettings::~StoredSettings() {
+  if (!HasLanded()) FileWriter::Finish();
+  SaveHealth::Forget(this);
+}
 
 std::optional<std::string> StoredSettings::ReadOrKeepAside() {
   try {
@@ -144,38 +162,42 @@ void StoredSettings::DeleteAll() {
 }
 
 bool StoredSettings::Save() {
-  if (!changed_) return true;
+  if (!changed_) return !failing_;
   if (fileState_ == FileState::Unreadable) {
     // Told at the start already; the screens still show that progress is not saved.
     SaveHealth::Report(this, false);
     return false;
   }
-  try {
-    if (fileState_ == FileState::Damaged) {
-      ReplaceDamagedFile();
-    } else {
-      SafeFile::Write(file_, Format());
-    }
-  } catch (const std::system_error& error) {
-    if (!std::exchange(failing_, true)) Log::Error(fmt::format("stored settings are not saved: {}", error.what()));
-    SaveHealth::Report(this, false);
-    return false;
+  // A second replacement of the damaged file would keep its successor aside.
+  if (fileState_ == FileState::Damaged && !HasLanded()) return !failing_;
+  changed_ = false;
+  ++landings_;
+  if (fileState_ == FileState::Damaged) {
+    FileWriter::Add(file_, [file = file_, content = Format()] { ReplaceDamagedFile(file, content); },
+                    {this, &StoredSettings::Replaced});
+  } else {
+    FileWriter::Write(file_, Format(), {this, &StoredSettings::Landed});
   }
-  changed_ = failing_ = false;
-  SaveHealth::Report(this, true);
-  return true;
+  return !failing_;
 }
 
-void StoredSettings::ReplaceDamagedFile() {
-  // The damaged file makes way only once its successor is on disk, or a full disk would cost the whole entries too.
-  const std::filesystem::path successor = file_.string() + ".new";
-  SafeFile::Write(successor, Format());
-  if (std::filesystem::exists(file_)) {
-    const std::filesystem::path aside = SafeFile::KeepAside(file_);
-    Log::Error(fmt::format("{} was damaged and is kept as {}", file_.string(), aside.filename().string()));
+void StoredSettings::Landed(const std::exception* failure) {
+  --landings_;
+  if (failure) {
+    changed_ = true;
+    if (!std::exchange(failing_, true)) Log::Error(fmt::format("stored settings are not saved: {}", failure->what()));
+    SaveHealth::Report(this, false);
+    return;
   }
-  std::filesystem::rename(successor, file_);
-  fileState_ = FileState::Sound;
+  failing_ = false;
+  SaveHealth::Report(this, true);
+}
+
+void StoredSettings::Replaced(const std::exception* failure) {
+  if (!failure) fileState_ = FileState::Sound;
+  Landed(failure);
+  // What changed meanwhile has waited for the replacement.
+  if (!failure) Save();
 }
 
 bool StoredSettings::Parse(std::string_view content) {

@@ -45,12 +45,17 @@ void VPGameMainBase::DoDoubleClickPoker(VPPokerCtrl& card) {
   const Card::Value dealers = mainPokers[kDealerPosition]->PokerCard->value;
   const Card::Value picked = card.PokerCard->value;
   doubleResult_ = (picked > dealers) - (picked < dealers);
-  // The outcome is on disk before the picked card shows it; the coins move after the reveal.
+  // The coins move after the reveal.
   PDM::Decide(TotalWinCount * *doubleResult_);
 
-  card.ShowBackAndFace(false);
-  PokerCF::PlaySound(SoundType::double_card_flip);
-  Tweens::StartSequence(this).Pause(kDoubleRevealSeconds).Call({this, &VPGameMainBase::EndDouble});
+  StartReveal()
+      .Call({&card,
+             [&card] {
+               card.ShowBackAndFace(false);
+               PokerCF::PlaySound(SoundType::double_card_flip);
+             }})
+      .Pause(kDoubleRevealSeconds)
+      .Call({this, &VPGameMainBase::EndDouble});
 }
 
 void VPGameMainBase::PayDouble() {

@@ -78,7 +78,6 @@ bool VPGameMainBase::DealStart() { return PDM::ChangeCoin(-BetCount * BetPerHand
 void VPGameMainBase::DoDeal() {
   if (!IsIdle()) return;
   if (!DealStart()) return ListChargeUICtrl::Show();
-  // The stake is on disk before any card shows.
   PDM::Commit();
 
   HiddenTrainResult();
@@ -90,7 +89,7 @@ void VPGameMainBase::DoDeal() {
   TurnDown(mainPokers);
   for (const TableHand& hand : slovePokers) TurnDown(hand.views);
 
-  Sequence& reveal = Tweens::StartSequence(this);
+  Sequence& reveal = StartReveal();
   for (VPPokerCtrl* view : mainPokers) {
     view->SetCard(tableDecks.GetDeckTop());
     reveal.Call(Flip(view));
@@ -136,16 +135,19 @@ void VPGameMainBase::DoDraw() {
     handHoldData[i] ? nowUsedCards.push_back(dealCardData[i]) : tableDecks.PutUnderDeck(dealCardData[i]);
   }
 
-  Sequence& reveal = Tweens::StartSequence(this);
+  Sequence& reveal = StartReveal();
   std::int64_t decided = 0;
   for (const TableHand& hand : HandsInPlay()) {
     DrawHand(hand, reveal);
     decided = MathHelper::SaturatingAdd(decided, WinOf(GetCombination(hand.views)));
   }
-  // The win is on disk before any drawn card shows, and paid when they all have.
+  // The win is paid when all the drawn cards have shown.
   PDM::Decide(decided);
   reveal.Call({this, &VPGameMainBase::EndRound});
 }
+
+// What the round has decided is on disk before it shows.
+Sequence& VPGameMainBase::StartReveal() { return Tweens::StartSequence(this).Until(PDM::IsCommitted); }
 
 void VPGameMainBase::DrawHand(const TableHand& hand, Sequence& reveal) {
   TrikerDeckPoker(hand.views);

@@ -31,8 +31,8 @@ struct TableHand {
 /// A round of video poker: bet, deal, hold, draw, pay and double up. It announces each step on the bus with a
 /// VPGameEvent, and ignores any request that does not belong to its present state. All amounts are coins.
 ///
-/// Cards are decided when a button is pressed and only revealed afterwards. Should the table end during a reveal, it
-/// settles what was decided.
+/// Cards are decided when a button is pressed and only revealed once that is on disk. Should the table end before or
+/// during a reveal, it settles what was decided.
 ///
 /// The round is in VPGameMainBase.cpp, the double-up in DoubleUp.cpp and the lucky draw in LuckyDraw.cpp.
 class VPGameMainBase : public UIBinding {
@@ -130,6 +130,8 @@ class VPGameMainBase : public UIBinding {
 
  private:
   static void TurnDown(const PokerViews& views);
+  /// The sequence of a reveal, which begins once what the round decided is on disk (PDM::IsCommitted).
+  Sequence& StartReveal();
   void ToggleHold(VPPokerCtrl& card);
   void DrawHand(const TableHand& hand, Sequence& reveal);
   void Classify(const TableHand& hand);

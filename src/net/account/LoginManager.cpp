@@ -19,6 +19,7 @@
 #include "framework/extensions/JsonExtend.h"
 #include "framework/resources/WWWResouceMannager.h"
 #include "helpers/CTuple.h"
+#include "helpers/FileWriter.h"
 #include "helpers/FunHelper.h"
 #include "helpers/JsonHelper.h"
 #include "helpers/SafeFile.h"
@@ -337,6 +338,8 @@ void LoginManager::CopyGuestDataToAccount(const std::string& socialId) {
   }
   CacheDataManager::I().Cache(SampleDataKey::FBPlayerData, PlayerData::r(), kGuestCopyCacheTime);
   try {
+    // A write of the guest's account file may still be on its way.
+    FileWriter::Finish();
     MoveFolder(AccountDataManager::accountDataDir() / deviceId, AccountDataManager::accountDataDir() / socialId);
     MoveFolder(GameDataBaseManger::dataBaseDir() / deviceId, GameDataBaseManger::dataBaseDir() / socialId);
   } catch (const fs::filesystem_error& error) {

@@ -152,6 +152,7 @@ void GameCore::Deal() {
 
 Routine GameCore::After(float seconds, void (GameCore::*step)()) {
   co_await Seconds(seconds);
+  co_await UntilStored();
   (this->*step)();
 }
 
@@ -282,10 +283,14 @@ void GameCore::StartDoubleUp() {
 void GameCore::CardPicked(UICard* pickedCard) {
   if (!doublePending_) return;
   doublePending_ = false;
-  // The outcome is on disk before the other cards show: the stake is no longer held, and a win is paid at once.
+  const Card::Value picked = pickedCard->cardValue;
+  const Card::Value dealer = hand[kDealer].value;
+  pickOutcome_ = (picked > dealer) - (picked < dealer);
+  // The outcome is on disk before anything shows it: the stake is no longer held, and what it wins is owed until the
+  // table pays it.
   CoinBalance::ReleaseStake();
-  const int picked = static_cast<int>(pickedCard->cardValue);
-  const int dealer = static_cast<int>(hand[kDealer].value);
+  CoinBalance::Owe(PickWins());
+  Stored().Save();
   for (const Handle<UICard>& card : uiCards) card->isDoubleUpGame = false;
   int revealed = 0;
   for (int i = kDealer + 1; i < kHandSize; ++i) {
@@ -293,26 +298,39 @@ void GameCore::CardPicked(UICard* pickedCard) {
     ++revealed;
     uiCards[i]->FaceUp(gameSpeed * static_cast<float>(revealed) * 2 + kRevealPause);
   }
+  pickShown_ = StartRoutine(ShowPickOnceStored());
   step_ = StartRoutine(After(gameSpeed * 6 + kRevealPause, &GameCore::DoubleUpOver));
+}
 
-  if (picked > dealer) {
+std::int64_t GameCore::PickWins() const {
+  if (*pickOutcome_ > 0) return MathHelper::SaturatingMultiply(justWonCoins, 2);
+  return *pickOutcome_ == 0 ? justWonCoins : 0;
+}
+
+Routine GameCore::ShowPickOnceStored() {
+  co_await UntilStored();
+  ShowPick();
+}
+
+void GameCore::ShowPick() {
+  const std::int64_t wins = PickWins();
+  const int outcome = *std::exchange(pickOutcome_, std::nullopt);
+  if (outcome > 0) {
     PlaySoundWithDelay("win8", 0.1f);
     Haptic(Feedback::ImpactMedium);
     ++doubleUpCounter;
     statusText->text = "YOU WIN";
-    AddCoins(MathHelper::SaturatingMultiply(justWonCoins, 2));
-  } else if (picked == dealer) {
+  } else if (outcome == 0) {
     PlaySoundWithDelay("lose", 0.1f);
     ++doubleUpCounter;
     statusText->text = "YOU TIE";
-    AddCoins(justWonCoins);
   } else {
     PlaySoundWithDelay("lose", 0.1f);
     doubleUpCounter = kLost;
     statusText->text = "GAME OVER";
     justWonCoins = 0;
-    Stored().Save();
   }
+  if (wins > 0) AddCoins(wins);
   ShowMessageAfter(kMessageAfterDoubleUp);
 }
 
@@ -339,6 +357,10 @@ void GameCore::SettleDouble() {
     CoinBalance::ReleaseStake();
   }
   doublePending_ = false;
+  // The player quit after the pick, before it showed: what it won is paid.
+  if (!pickOutcome_) return;
+  StopRoutine(pickShown_);
+  ShowPick();
 }
 
 // Packs.

@@ -92,6 +92,11 @@ class GameCore : public TableCore {
   void DrawDone();
   void CheckCombination(bool winChash);
   void StartDoubleUp();
+  /// What the pick wins, stake and all.
+  std::int64_t PickWins() const;
+  Routine ShowPickOnceStored();
+  /// The pick's outcome and its pay.
+  void ShowPick();
   void DoubleUpOver();
   void PlaceVerdict(bool optimal, UIPaytableRow* row);
   /// With the trainer on, the paytable gives its right-hand side to the verdict, which then stands beside the rows
@@ -115,6 +120,9 @@ class GameCore : public TableCore {
   bool drawPending_ = false;
   /// The stake of a double-up has been taken and no card picked.
   bool doublePending_ = false;
+  /// 1, 0 or -1 from the pick until its outcome shows.
+  std::optional<int> pickOutcome_;
+  RoutineId pickShown_ = RoutineId::None;
   RoutineId step_ = RoutineId::None;
   /// The paytable's x and width, less the anchors' span, as the template gives them.
   std::optional<Vec2> fullPaytable_;

@@ -157,6 +157,7 @@ void GameCoreMulti::PutCardOnTopOfDeck(const Card& card, int deckID) {
 
 Routine GameCoreMulti::After(float seconds, void (GameCoreMulti::*step)()) {
   co_await Seconds(seconds);
+  co_await UntilStored();
   (this->*step)();
 }
 

@@ -51,6 +51,10 @@ int TableCore::GameSpeedSetting() {
   return stored >= 1 && stored <= 3 ? stored : kDefaultSpeed;
 }
 
+Routine TableCore::UntilStored() {
+  while (!Stored().HasLanded()) co_await NextFrame();
+}
+
 void TableCore::SetUp() {
   // Reading the balance stores the starting coins when there is none, and keeps a damaged text aside.
   CoinBalance::SettleWhatWasDecided();

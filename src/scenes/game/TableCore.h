@@ -24,7 +24,8 @@ namespace tindlewick {
 /// buttons, the pack offers and the trainer's verdict rule. The balance is `GameCore::coins`.
 ///
 /// A win is counted into the balance a credit at a time for the show, but it is the player's once it is decided: any
-/// button, a pause and a quit collect what is left at once, and a quit pays a draw that is still being revealed.
+/// button, a pause and a quit collect what is left at once, and a quit pays a draw or a double-up's pick that is still
+/// being revealed.
 class TableCore : public Component, public TrainerListener {
  public:
   using Feedback = HapticFeedbackController::FeedbackType;
@@ -60,6 +61,9 @@ class TableCore : public Component, public TrainerListener {
   void ReduceCoins(std::int64_t amount);
   /// No round and no double-up is under way.
   bool IsIdle() const { return !busy_; }
+  /// Waits until all that was saved is in the stored settings' file, or has failed to get there. Nothing of a round
+  /// shows before: a card turns, a hand's badge shows and the table takes its next step only after it.
+  static Routine UntilStored();
   /// With the trainer on, starts taking the machine's census, so that the first deal need not wait for it.
   void PrepareTrainer() const;
 

@@ -126,6 +126,7 @@ void UICard::StartTurn(float delay) {
 
 Routine UICard::Turn(float delay) {
   co_await Seconds(delay);
+  co_await TableCore::UntilStored();
   if (!noSound) PlayFlipSound();
   ShowFace(true);
 }

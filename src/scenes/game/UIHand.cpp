@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "framework/sound/OldSoundManager.h"
+#include "scenes/game/TableCore.h"
 #include "scenes/game/UIPaytableModule.h"
 #include "services/tools/HapticFeedbackController.h"
 
@@ -78,6 +79,7 @@ void UIHand::Deactivate() {
 
 Routine UIHand::ShowBadge(float delay, bool isDraw) {
   co_await Seconds(delay);
+  co_await TableCore::UntilStored();
   if (paytableModule) paytableModule->Show(currentHandName, currentCoins, paytableColorID);
   if (!isDraw) co_return;
   if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySound("winmultihand");
