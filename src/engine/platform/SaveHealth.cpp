@@ -11,9 +11,10 @@ struct State {
   Event<bool> onChange;
 };
 
+/// Never destroyed, so that stores which outlive it, as static ones may, can still be forgotten.
 State& TheState() {
-  static State state;
-  return state;
+  static State* const state = new State;
+  return *state;
 }
 
 }  // namespace
@@ -27,7 +28,10 @@ void Report(const void* store, bool saved) {
   if (wasFailing != !state.failing.empty()) state.onChange(!state.failing.empty());
 }
 
-void Forget(const void* store) { Report(store, true); }
+void Forget(const void* store) {
+  // Quietly: a store goes away at a quit too, when nothing is left to tell.
+  std::erase(TheState().failing, store);
+}
 
 bool IsFailing() { return !TheState().failing.empty(); }
 

@@ -8,7 +8,7 @@ namespace tindlewick::SaveHealth {
 
 /// `store` is any address that tells the stores apart.
 void Report(const void* store, bool saved);
-/// A store that goes away fails no longer.
+/// A store that goes away fails no longer. Nobody is told.
 void Forget(const void* store);
 
 /// Some store's last write failed.
