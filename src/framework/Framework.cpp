@@ -1,14 +1,13 @@
 #include "framework/Framework.h"
 
 #include "engine/Engine.h"
-#include "engine/platform/Settings.h"
 #include "engine/templates/Register.h"
 #include "framework/MessageManger.h"
 #include "framework/definitions/AppConst.h"
+#include "framework/definitions/BootSettings.h"
 #include "framework/log/LogManger.h"
 #include "framework/screens/UITypeSign.h"
 #include "framework/sound/OldSoundManager.h"
-#include "helpers/Describe.h"
 
 namespace tindlewick {
 
@@ -17,13 +16,9 @@ void RegisterFrameworkComponents() {
 }
 
 void StartFramework() {
-  const Settings& settings = Engine::I().GetSettings();
-  AppConst::Load(settings);
+  AppConst::Load(Engine::I().GetSettings());
   // The log file opens before either front end starts, so that it holds all that each has to say.
-  const std::string level = settings.Text("boot.logLevel");
-  const std::optional<MyLogLevel> logLevel = EnumFromName<MyLogLevel>(level);
-  if (!logLevel) throw std::runtime_error("the setting boot.logLevel cannot be \"" + level + "\"");
-  LogManger::I().Init(Engine::I().IsMobile(), *logLevel);
+  LogManger::I().Init(Engine::I().IsMobile(), BootSettings::Choice<MyLogLevel>("logLevel"));
   MessageManger::I();
 }
 

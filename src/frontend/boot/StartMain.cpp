@@ -10,6 +10,7 @@
 #include "framework/SchudleManger.h"
 #include "framework/Util.h"
 #include "framework/definitions/AppConfigs.h"
+#include "framework/definitions/BootSettings.h"
 #include "framework/definitions/GameConfig.h"
 #include "framework/definitions/ProjectDefine.h"
 #include "framework/log/LogManger.h"
@@ -20,7 +21,6 @@
 #include "framework/screens/UITypeDefine.h"
 #include "frontend/boot/TempLoadingUICtrl.h"
 #include "frontend/overlay/TipUIManagerCtrl.h"
-#include "helpers/Describe.h"
 #include "helpers/JsonHelper.h"
 #include "helpers/messages/MessageItem.h"
 #include "services/ads/AdsSuperManager.h"
@@ -42,14 +42,8 @@ constexpr int kNameDigits = 6;
 constexpr const char* kAccountUser = "gust";
 constexpr const char* kDatabaseUser = "guest";
 
-bool Switch(const std::string& name) { return Engine::I().GetSettings().Bool("boot." + name); }
-
-template <class Enum>
-Enum Choice(const std::string& name) {
-  const std::string text = Engine::I().GetSettings().Text("boot." + name);
-  if (const std::optional<Enum> value = EnumFromName<Enum>(text)) return *value;
-  throw std::runtime_error("the setting boot." + name + " cannot be \"" + text + "\"");
-}
+using BootSettings::Choice;
+using BootSettings::Switch;
 
 }  // namespace
 
