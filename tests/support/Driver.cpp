@@ -59,6 +59,7 @@ Driver::~Driver() { app_.reset(); }
 void Driver::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.Advance(Engine::I().FramePeriod());
+    beforeFrame();
     Engine::I().Frame();
     ThrowUnexpectedError();
     afterFrame();

@@ -77,7 +77,8 @@ class Driver : public Trackable, public Sight {
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
   VirtualClock clock;
-  /// Runs after every frame that is stepped.
+  /// Run before and after every frame that is stepped.
+  Action beforeFrame;
   Action afterFrame;
   /// Oldest first: the clips that were started, the addresses opened outside the app, and what was logged.
   std::vector<std::string> sounds;
