@@ -114,6 +114,22 @@ class FrameLog {
   std::vector<Frame> frames_;
 };
 
+/// Steps frames as the game paces them, in real time, until the condition holds: the driver steps them back to back
+/// elsewhere, which leaves a worker no time. `condition` is checked after each frame.
+void PacedUntil(Driver& app, const std::function<bool()>& condition) {
+  while (!condition()) {
+    const auto due = Stopwatch::now() + Engine::I().FramePeriod();
+    app.Step();
+    std::this_thread::sleep_until(due);
+  }
+}
+
+/// What a player takes to read a screen before tapping.
+void LookAround(Driver& app, double seconds) {
+  const auto end = Stopwatch::now() + std::chrono::duration<double>(seconds);
+  PacedUntil(app, [end] { return Stopwatch::now() >= end; });
+}
+
 std::string Hands(int hands) { return hands == 0 ? "single hand" : fmt::format("{} hands", hands); }
 
 /// With the trainer on, so that each table also has its machine's census taken by workers.
@@ -122,11 +138,11 @@ void EveryMachineOnThePanels() {
   PanelGame game(app);
   FrameLog log(app);
   log.doing = "loading";
-  app.WaitFor("VPLevelMapUI");
-  app.WaitUntil([&] { return !app.Sees("LoadingUI"); });
+  PacedUntil(app, [&] { return app.Sees("VPLevelMapUI") && !app.Sees("LoadingUI"); });
   log.isLoading = false;
   log.doing = "lobby";
   game.ReachLobby();
+  LookAround(app, 1);
   // Fewer frames for the same game time, so that the walk does not take minutes.
   Engine::I().targetFrameRate = 5;
   for (int level = 1; level <= kMachinesOnTheMap; ++level) {
@@ -151,13 +167,13 @@ void EveryMachineOnTheScenes() {
   ScenesGame game(app);
   FrameLog log(app);
   log.doing = "start screen";
-  app.WaitFor("StartScreen/Start");
-  app.Wait(1);
+  PacedUntil(app, [&] { return app.Sees("StartScreen/Start"); });
+  LookAround(app, 1);
   log.isLoading = false;
   log.doing = "menu";
   app.Tap("StartScreen/Start");
   app.WaitUntil([] { return AtScene(Scenes::kModeSelection); });
-  app.Wait(1);
+  LookAround(app, 1);
   Engine::I().targetFrameRate = 5;
   constexpr int kHandCounts[] = {0, 3, 5, 10};
   int table = 0;
