@@ -10,6 +10,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Rasterizer.h"
+#include "engine/draw/SheetPreparer.h"
+#include "engine/draw/Sprite.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
@@ -68,10 +70,13 @@ struct Engine::Services {
         stored(options.dataFolder / "stored-settings.txt"),
         audio(options.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Speakers),
         fonts(options.assetFolder / "fonts"),
-        resources(OpenResources(options)) {}
+        resources(OpenResources(options)) {
+    if (window) sheets = std::make_unique<SheetPreparer>(*window);
+  }
 
   Settings settings;
   std::unique_ptr<Window> window;
+  std::unique_ptr<SheetPreparer> sheets;
   StoredSettings stored;
   Desktop desktop;
   HttpClient http;
@@ -174,6 +179,18 @@ void Engine::LoadSceneNow(const std::string& name) {
   holder->DestroyNow();
 }
 
+void Engine::PrepareSheets(std::span<const Sprite> sprites, float pixelsPerUnit) {
+  if (!services_->sheets) return;
+  for (const Sprite& sprite : sprites) {
+    if (sprite) services_->sheets->Prepare(sprite->texture, DrawingLevel(sprite, pixelsPerUnit));
+  }
+}
+
+void Engine::PrepareSheets(std::span<const Sprite> sprites, const Node& where) {
+  const Affine toWorld = where.LocalToWorld();
+  PrepareSheets(sprites, std::max(Length(toWorld.x), Length(toWorld.y)));
+}
+
 Picture Engine::CaptureScreen() { return services_->rasterizer.Paint(services_->drawList, kGround); }
 
 const DrawList& Engine::LastDrawList() const { return services_->drawList; }
@@ -239,6 +256,7 @@ void Engine::Apply(const InputEvent& event) {
 
 void Engine::Draw() {
   Services& services = *services_;
+  if (services.sheets) services.sheets->Deliver();
   services.drawList.Reset(ScreenSize());
   services.walk.Draw(*services.world.Stage(), services.drawList);
   if (services.window && !isPaused_) services.window->Present(services.drawList, kGround);

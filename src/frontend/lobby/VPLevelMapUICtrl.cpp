@@ -3,6 +3,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
+#include "engine/Engine.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/definitions/ProjectMessage.h"
@@ -60,6 +61,9 @@ void VPLevelMapUICtrl::OnStart() {
   nowSelectModel = StoredChoices::GameModel();
   InitLevelItems(*singleHandLevelList, VPGameModel::Single);
   InitLevelItems(*multiHandLevelList, VPGameModel::Multi);
+  std::ranges::move(PokerCF::CardFaces(), std::back_inserter(soonSeen_));
+  soonSeen_.push_back(PokerCF::LoadPokerBack(StoredChoices::PokerBackIndex()));
+  PrepareSheets();
   UpdateUIByModel();
   InitPageCount();
   InitMulitHandPart();
@@ -70,7 +74,10 @@ void VPLevelMapUICtrl::OnStart() {
 
 void VPLevelMapUICtrl::OnUpdate() {
   if (!banUpdateAdearn) adEarnBtn->interactable = AdsSuperManager::I().VideoAdIsLoadOk();
+  PrepareSheets();
 }
+
+void VPLevelMapUICtrl::PrepareSheets() const { Engine::I().PrepareSheets(soonSeen_, *GetNode()); }
 
 void VPLevelMapUICtrl::OnDestroy() { MessageManger::I().RemoveEvent(this); }
 
@@ -91,6 +98,7 @@ void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model) {
 
     const std::shared_ptr<const Paytable> paytable = PokerCF::FindPaytable(key);
     tile.GetNode()->SetActive(paytable != nullptr);
+    if (paytable) soonSeen_.push_back(tile.GetNode()->Require<Image>()->sprite);
     tile.onClick.Add(this, [this, paytable] {
       PokerCF::PlaySound(SoundType::click);
       OnLevelItemClick(paytable);

@@ -41,6 +41,9 @@ class VPLevelMapUICtrl : public VPLevelMapUICtrl_Base, public ITouristGuide {
 
  private:
   void InitLevelItems(PagingView& list, VPGameModel model);
+  /// Keeps the sheets of every page of both modes and of the cards at hand, so that neither a page, a mode nor the
+  /// first deal at a table waits for one to be decoded.
+  void PrepareSheets() const;
   void InitPageCount();
   void InitMulitHandPart();
   void InitUIText();
@@ -62,6 +65,8 @@ class VPLevelMapUICtrl : public VPLevelMapUICtrl_Base, public ITouristGuide {
   VPGameModel nowSelectModel = VPGameModel::Single;
   /// Keeps the earn button disabled while its video runs.
   bool banUpdateAdearn = false;
+  /// The tiles of both modes, the card faces and the chosen back.
+  std::vector<Sprite> soonSeen_;
 };
 
 }  // namespace tindlewick

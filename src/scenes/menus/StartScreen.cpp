@@ -104,6 +104,7 @@ void StartScreen::OnStart() {
   CountUp(Keys::NumerOfStarts);
   TrackNotificationsEvents();
   if (Stored().GetInt(Keys::HasReceivedLoginCoins) == 1) SetActive(loginBubble, false);
+  soonSeen_ = ModeSelection::SoonSeen();
 }
 
 void StartScreen::UpdateSoundSettings() {
@@ -137,6 +138,7 @@ void StartScreen::TrackNotificationsEvents() {
 }
 
 void StartScreen::OnUpdate() {
+  Engine::I().PrepareSheets(soonSeen_, *GetNode());
   if (!waitForInternetConnection || !HasInternet()) return;
   waitingForPlayerData = false;
   waitForInternetConnection = false;
