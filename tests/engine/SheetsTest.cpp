@@ -66,7 +66,7 @@ void DeliverUntilIdle(SheetPreparer& preparer) {
 
 TEST(Threaded, APreparedSheetIsDecodedOnceAheadAndDrawnAsItsFirstDrawingWouldDrawIt) {
   const Packaged sheet(Sheet(300, 200));
-  Rasterizer prepared, decodedWhenDrawn;
+  Rasterizer prepared(1), decodedWhenDrawn(1);
   SheetPreparer preparer(prepared);
   preparer.Prepare(sheet.texture, 1);
   // The smaller sizes come along with the larger one that is on its way.
@@ -92,6 +92,15 @@ TEST(Threaded, APreparedSheetIsDecodedOnceAheadAndDrawnAsItsFirstDrawingWouldDra
   // Pixels in memory may change on the main thread meanwhile, so such a texture waits for its first drawing.
   preparer.Prepare(std::make_shared<Texture>(Sheet(8, 8)), 0);
   EXPECT_TRUE(preparer.IsIdle());
+}
+
+TEST(Threaded, BandsPaintEveryRowAsOneThreadPaintsIt) {
+  const Packaged sheet(Sheet(300, 200));
+  // 700 rows make eight bands of 87 or 88, whose edges the triangles cross at fractions of a pixel.
+  const DrawList list = Scene(sheet.texture, {400, 700}, 1);
+  const Picture alone = Rasterizer(1).Paint(list, kGround);
+  EXPECT_GT(std::ranges::count_if(alone.pixels, [](Pixel pixel) { return pixel != kGround; }), 100'000);
+  EXPECT_EQ(Rasterizer(8).Paint(list, kGround).pixels, alone.pixels);
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 namespace tindlewick {
 
 /// Paints a draw list in memory, as a graphics card would. Screen captures and render targets use it, so they look
-/// the same with or without a display; so does a window that has no graphics card behind it.
+/// the same with or without a display; so does a window that has no graphics card behind it. A screen is painted in
+/// bands of rows on threads of their own, one for each core up to eight, and each row as one thread would paint it.
 class Rasterizer final : public SheetHolder {
  public:
+  static int DefaultBands();
+  explicit Rasterizer(int mostBands = DefaultBands()) : mostBands_(mostBands) {}
+
   /// `canvas` lends its memory: the picture of the frame before will do.
   Picture Paint(const DrawList& list, Pixel ground, Picture canvas = {});
   void DropUnusedTextures() { textures_.DropUnused(); }
@@ -22,6 +26,7 @@ class Rasterizer final : public SheetHolder {
   }
 
  private:
+  int mostBands_;
   TextureCache<Picture> textures_;
 };
 
