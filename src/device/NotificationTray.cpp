@@ -71,7 +71,15 @@ void NotificationTray::OnLateUpdate() {
 }
 
 void NotificationTray::SaveIfChanged() {
-  if (std::exchange(hasChanged_, false)) SafeFile::Write(ListFile(), JsonHelper::ToJson(scheduled_));
+  if (!std::exchange(hasChanged_, false)) return;
+  lastWrite_ = ThreadHelper::Spawn([before = lastWrite_, file = ListFile(), text = JsonHelper::ToJson(scheduled_)] {
+    if (before.valid()) before.wait();
+    try {
+      SafeFile::Write(file, text);
+    } catch (const std::exception& error) {
+      Log::Exception(error);
+    }
+  });
 }
 
 }  // namespace tindlewick

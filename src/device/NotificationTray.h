@@ -6,11 +6,13 @@
 #include "framework/singletons/SingleObject.h"
 #include "helpers/DateTime.h"
 #include "helpers/Describe.h"
+#include "helpers/ThreadHelper.h"
 
 namespace tindlewick {
 
 /// The phone's list of scheduled notifications, kept in a file of the data folder. One that falls due while the game
-/// runs is shown by the desktop; one that fell due between runs is dropped.
+/// runs is shown by the desktop; one that fell due between runs is dropped. As the phone's own list takes a change
+/// without a wait, the file is written by a worker, each time after the write before; a quit waits for the last.
 class NotificationTray : public SingleObject<NotificationTray> {
  public:
   /// Each of the two SDKs has ids of its own.
@@ -49,6 +51,7 @@ class NotificationTray : public SingleObject<NotificationTray> {
 
   std::vector<Entry> scheduled_;
   bool hasChanged_ = false;
+  ThreadHelper::Task lastWrite_;
 };
 
 }  // namespace tindlewick
