@@ -81,6 +81,12 @@ TEST(Threaded, APreparedSheetIsDecodedOnceAheadAndDrawnAsItsFirstDrawingWouldDra
   }
   // The other drawer decoded its own copy once; the prepared one drew without decoding.
   EXPECT_EQ(*sheet.decodes, 2);
+  // Sweeps drop a sheet that is no longer drawn, but not one that was prepared: its screen may come back.
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    prepared.DropUnusedTextures();
+    decodedWhenDrawn.DropUnusedTextures();
+  }
+  EXPECT_FALSE(decodedWhenDrawn.Holds(sheet.texture, 1));
 
   preparer.Prepare(sheet.texture, 1);
   EXPECT_TRUE(preparer.IsIdle());

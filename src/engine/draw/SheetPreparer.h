@@ -12,10 +12,10 @@ namespace tindlewick {
 /// A drawer's store of the textures it has made its own copies of.
 class SheetHolder {
  public:
-  /// Whether the texture is held at that level. One that is asked about is kept as if it had been drawn.
+  /// Whether the texture is held at that level. One that is asked about is kept from then on, drawn or not.
   virtual bool Holds(const std::shared_ptr<const Texture>& texture, int level) = 0;
   /// Takes a packaged sheet at the sizes from `level` to `Texture::kSmallestLevel`, halved as a first drawing halves
-  /// it, and keeps it as if it had been drawn.
+  /// it, and keeps it.
   virtual void Adopt(const std::shared_ptr<const Texture>& texture, int level, std::vector<Picture> sizes) = 0;
 
  protected:

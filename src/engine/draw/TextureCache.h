@@ -32,11 +32,12 @@ class TextureCache {
     return *entry.levels[level];
   }
 
-  /// Whether `Get` would find that copy without decoding. A copy that is asked about counts as drawn.
+  /// Whether `Get` would find that copy without decoding. A texture that is asked about is kept from then on, as one
+  /// that is adopted is: see `DropUnused`.
   bool Holds(const std::shared_ptr<const Texture>& texture, int level) {
     const auto found = entries_.find(texture.get());
     if (found == entries_.end() || !IsCurrent(found->second, *texture) || !found->second.levels[level]) return false;
-    found->second.used = true;
+    found->second.isKept = true;
     return true;
   }
 
@@ -46,15 +47,19 @@ class TextureCache {
   void Adopt(const std::shared_ptr<const Texture>& texture, int level, std::vector<Picture> sizes, MakeCopy makeCopy) {
     Entry& entry = entries_[texture.get()];
     if (!IsCurrent(entry, *texture)) entry = {texture, texture->Version()};
-    entry.used = true;
+    entry.isKept = true;
     for (int step = level; step <= Texture::kSmallestLevel && step - level < std::ssize(sizes); ++step) {
       if (!entry.levels[step]) entry.levels[step].emplace(makeCopy(std::move(sizes[step - level])));
     }
   }
 
-  /// Drops the copies of the textures that were not drawn since the last call.
+  /// Drops the copies of the textures that are gone, and of those that were not drawn since the last call, but for
+  /// the sheets that were prepared ahead: a screen that shows them again after a while should not wait for them.
   void DropUnused() {
-    std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
+    std::erase_if(entries_, [](const auto& item) {
+      const Entry& entry = item.second;
+      return entry.source.expired() || (!entry.used && !entry.isKept);
+    });
     for (auto& [texture, entry] : entries_) entry.used = false;
   }
 
@@ -65,6 +70,7 @@ class TextureCache {
     std::weak_ptr<const Texture> source;
     int version = 0;
     bool used = false;
+    bool isKept = false;
     std::array<std::optional<Copy>, Texture::kSmallestLevel + 1> levels;
   };
 

@@ -59,11 +59,10 @@ void VPLevelMapUICtrl::OnCreate() {
 
 void VPLevelMapUICtrl::OnStart() {
   nowSelectModel = StoredChoices::GameModel();
-  InitLevelItems(*singleHandLevelList, VPGameModel::Single);
-  InitLevelItems(*multiHandLevelList, VPGameModel::Multi);
-  std::ranges::move(PokerCF::CardFaces(), std::back_inserter(soonSeen_));
-  soonSeen_.push_back(PokerCF::LoadPokerBack(StoredChoices::PokerBackIndex()));
-  PrepareSheets();
+  std::vector<Sprite> tiles;
+  InitLevelItems(*singleHandLevelList, VPGameModel::Single, tiles);
+  InitLevelItems(*multiHandLevelList, VPGameModel::Multi, tiles);
+  PrepareSheets(std::move(tiles), *GetNode());
   UpdateUIByModel();
   InitPageCount();
   InitMulitHandPart();
@@ -74,10 +73,7 @@ void VPLevelMapUICtrl::OnStart() {
 
 void VPLevelMapUICtrl::OnUpdate() {
   if (!banUpdateAdearn) adEarnBtn->interactable = AdsSuperManager::I().VideoAdIsLoadOk();
-  PrepareSheets();
 }
-
-void VPLevelMapUICtrl::PrepareSheets() const { Engine::I().PrepareSheets(soonSeen_, *GetNode()); }
 
 void VPLevelMapUICtrl::OnDestroy() { MessageManger::I().RemoveEvent(this); }
 
@@ -88,7 +84,7 @@ void VPLevelMapUICtrl::OnLoadingShowFinish() {
 
 // The machines.
 
-void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model) {
+void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model, std::vector<Sprite>& tiles) {
   Node* page = nullptr;
   int level = 0;
   for (const std::string_view key : PokerCF::UsedLevelIds) {
@@ -98,12 +94,18 @@ void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model) {
 
     const std::shared_ptr<const Paytable> paytable = PokerCF::FindPaytable(key);
     tile.GetNode()->SetActive(paytable != nullptr);
-    if (paytable) soonSeen_.push_back(tile.GetNode()->Require<Image>()->sprite);
+    if (paytable) tiles.push_back(tile.GetNode()->Require<Image>()->sprite);
     tile.onClick.Add(this, [this, paytable] {
       PokerCF::PlaySound(SoundType::click);
       OnLevelItemClick(paytable);
     });
   }
+}
+
+void VPLevelMapUICtrl::PrepareSheets(std::vector<Sprite> sprites, const Node& lobby) {
+  std::ranges::move(PokerCF::CardFaces(), std::back_inserter(sprites));
+  sprites.push_back(PokerCF::LoadPokerBack(StoredChoices::PokerBackIndex()));
+  Engine::I().PrepareSheets(sprites, lobby);
 }
 
 void VPLevelMapUICtrl::OnLevelItemClick(std::shared_ptr<const Paytable> paytable) {

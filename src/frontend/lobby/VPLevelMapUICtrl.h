@@ -40,10 +40,11 @@ class VPLevelMapUICtrl : public VPLevelMapUICtrl_Base, public ITouristGuide {
   void OnLastPageClick() override { nowSelectSnap->GoToPage(nowPage - 2); }
 
  private:
-  void InitLevelItems(PagingView& list, VPGameModel model);
-  /// Keeps the sheets of every page of both modes and of the cards at hand, so that neither a page, a mode nor the
+  /// Adds the pictures of the tiles to `tiles`.
+  void InitLevelItems(PagingView& list, VPGameModel model, std::vector<Sprite>& tiles);
+  /// Has the sheets of the tiles of both modes and of the cards prepared, so that neither a page, a mode nor the
   /// first deal at a table waits for one to be decoded.
-  void PrepareSheets() const;
+  static void PrepareSheets(std::vector<Sprite> sprites, const Node& lobby);
   void InitPageCount();
   void InitMulitHandPart();
   void InitUIText();
@@ -65,8 +66,6 @@ class VPLevelMapUICtrl : public VPLevelMapUICtrl_Base, public ITouristGuide {
   VPGameModel nowSelectModel = VPGameModel::Single;
   /// Keeps the earn button disabled while its video runs.
   bool banUpdateAdearn = false;
-  /// The tiles of both modes, the card faces and the chosen back.
-  std::vector<Sprite> soonSeen_;
 };
 
 }  // namespace tindlewick

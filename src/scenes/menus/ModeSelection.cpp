@@ -105,8 +105,7 @@ std::vector<Sprite> ModeSelection::SoonSeen() {
 
 void ModeSelection::OnStart() {
   _instance = this;
-  soonSeen_ = SoonSeen();
-  Engine::I().PrepareSheets(soonSeen_, *GetNode());
+  Engine::I().PrepareSheets(SoonSeen(), *GetNode());
   Engine::I().targetFrameRate = 60;
   SetLocalNotifications();
   CoinBalance::Get();
@@ -287,7 +286,6 @@ void ModeSelection::UpdateCash() {
 }
 
 void ModeSelection::OnUpdate() {
-  Engine::I().PrepareSheets(soonSeen_, *GetNode());
   checkOfferwallCreditsTimer -= Time::Delta();
   if (checkOfferwallCreditsTimer <= 0) {
     checkOfferwallCreditsTimer = kOfferwallCheckPeriod;

@@ -30,7 +30,7 @@ class ModeSelection : public Component {
   /// Cancels the seven return reminders and schedules them again, when the player allows reminders.
   static void SetLocalNotifications();
   /// The tiles of both tabs and the card faces and back: what the menu and the tables are about to show. The start
-  /// screen and the menu keep their sheets prepared (`Engine::PrepareSheets`), so that neither the menu's first
+  /// screen and the menu have their sheets prepared (`Engine::PrepareSheets`), so that neither the menu's first
   /// frame, a change of tab nor a table's first deal waits for one to be decoded.
   static std::vector<Sprite> SoonSeen();
   void UpdateCash();
@@ -95,8 +95,6 @@ class ModeSelection : public Component {
   static inline Handle<ModeSelection> _instance;
 
   void BuildTiles(Node* holder, const Node* prototype, bool singleMode);
-
-  std::vector<Sprite> soonSeen_;
 
   TEMPLATE_FIELDS(ModeSelection, Component, cashText, bonusButtonText, specialOfferButton, specialOfferButtonText,
                   modulesHolderSingle, modulesHolderMulti, tabButtonSingle, tabButtonMulti, tabImageSingle,

@@ -104,7 +104,8 @@ void StartScreen::OnStart() {
   CountUp(Keys::NumerOfStarts);
   TrackNotificationsEvents();
   if (Stored().GetInt(Keys::HasReceivedLoginCoins) == 1) SetActive(loginBubble, false);
-  soonSeen_ = ModeSelection::SoonSeen();
+  // The menu's first frame shows them.
+  Engine::I().PrepareSheets(ModeSelection::SoonSeen(), *GetNode());
 }
 
 void StartScreen::UpdateSoundSettings() {
@@ -138,7 +139,6 @@ void StartScreen::TrackNotificationsEvents() {
 }
 
 void StartScreen::OnUpdate() {
-  Engine::I().PrepareSheets(soonSeen_, *GetNode());
   if (!waitForInternetConnection || !HasInternet()) return;
   waitingForPlayerData = false;
   waitForInternetConnection = false;

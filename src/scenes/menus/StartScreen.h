@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
 #include "data/cloud/CloudListeners.h"
-
-#include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "scenes/popups/SyncConflictPopup.h"
@@ -49,9 +46,6 @@ class StartScreen : public Component, public IPlayerDataWaiter {
   static void InitAdjust();
 
   static inline Handle<StartScreen> _instance;
-
-  /// What the menu shows first, prepared while the player is here.
-  std::vector<Sprite> soonSeen_;
 
   TEMPLATE_FIELDS(StartScreen, Component, startButton, playerDataLoader, facebookSyncHolder, loginBubble,
                   syncConflictPopup, StartButtonPressed, FacebookLoginButtonPressed)
