@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <boost/describe/enum_from_string.hpp>
@@ -32,6 +33,8 @@ namespace fs = std::filesystem;
 constexpr Pixel kGround{6, 13, 46, 255};
 constexpr double kAutosaveSeconds = 1;
 constexpr double kTextureSweepSeconds = 60;
+/// Blocks from this size on are mapped on their own, see KeepPicturesOutOfTheHeap.
+constexpr int kLeastMappedBlock = 1 << 20;
 
 Engine* instance = nullptr;
 
@@ -39,6 +42,15 @@ Platform PlatformOf(const Settings& settings) {
   Platform platform{};
   if (boost::describe::enum_from_string(settings.Text("app.platform").c_str(), platform)) return platform;
   throw std::runtime_error("the setting app.platform must be Android, FireOS, iOS, macOS or Editor");
+}
+
+/// A sheet is decoded at full size, halved and let go, often on a worker. Were such blocks left to the heap, each
+/// thread's heap would keep the largest that it once held, some 30 MB in all; mapped on their own, freeing one gives
+/// its memory back at once.
+void KeepPicturesOutOfTheHeap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
+#endif
 }
 
 /// Makes sure by trying, since permissions say nothing of a read-only or a full disk.
@@ -106,6 +118,7 @@ Input& Input::I() { return Engine::I().GetInput(); }
 
 Engine::Engine(EngineOptions options, Settings settings)
     : options_(std::move(options)), platform_(PlatformOf(settings)) {
+  KeepPicturesOutOfTheHeap();
   options_.dataFolder = WritableFolder(options_.dataFolder);
   services_ = std::make_unique<Services>(options_, std::move(settings));
   if (services_->window) options_.screenSize = services_->window->PixelSize();
