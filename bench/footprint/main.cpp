@@ -202,6 +202,7 @@ void IdleTable() {
   Driver app(InWindow(PanelGame::Regular()));
   PanelGame game(app);
   game.ReachLobby();
+  LookAround(app, 1);
   game.OpenMachine(1);
   app.Wait(1);
   const auto start = Stopwatch::now();
