@@ -137,8 +137,9 @@ Picture Rasterizer::Paint(const DrawList& list, Pixel ground, Picture canvas) {
   // Each row is painted as a whole screen would paint it, whichever band it falls in.
   const int bands = std::clamp(canvas.height / kLeastBandRows, 1, std::max(mostBands_, 1));
   const auto paintBand = [&](int band) {
-    const Rect rows{{0, static_cast<float>(canvas.height * band / bands)},
-                    {size.x, static_cast<float>(canvas.height * (band + 1) / bands)}};
+    const int top = canvas.height * band / bands;
+    const int bottom = canvas.height * (band + 1) / bands;
+    const Rect rows{{0, static_cast<float>(top)}, {size.x, static_cast<float>(bottom)}};
     for (std::size_t b = 0; b < list.Batches().size(); ++b) {
       const DrawList::Batch& batch = list.Batches()[b];
       const Rect clip = batch.clip.Intersection(rows);
