@@ -4,6 +4,7 @@
 
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
+#include "helpers/FileWriter.h"
 #include "helpers/SafeFile.h"
 #include "services/common/CheckedJson.h"
 
@@ -71,7 +72,10 @@ void NotificationTray::OnLateUpdate() {
 }
 
 void NotificationTray::SaveIfChanged() {
-  if (std::exchange(hasChanged_, false)) SafeFile::Write(ListFile(), JsonHelper::ToJson(scheduled_));
+  if (!std::exchange(hasChanged_, false)) return;
+  FileWriter::Write(ListFile(), JsonHelper::ToJson(scheduled_), [](const std::exception* failure) {
+    if (failure) Log::Exception(*failure);
+  });
 }
 
 }  // namespace tindlewick

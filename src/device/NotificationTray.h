@@ -10,7 +10,8 @@
 namespace tindlewick {
 
 /// The phone's list of scheduled notifications, kept in a file of the data folder. One that falls due while the game
-/// runs is shown by the desktop; one that fell due between runs is dropped.
+/// runs is shown by the desktop; one that fell due between runs is dropped. As the phone's own list takes a change
+/// without a wait, the file is written by the file writer's thread; a quit waits for it.
 class NotificationTray : public SingleObject<NotificationTray> {
  public:
   /// Each of the two SDKs has ids of its own.

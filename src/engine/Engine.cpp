@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <boost/describe/enum_from_string.hpp>
@@ -10,6 +11,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Rasterizer.h"
+#include "engine/draw/SheetPreparer.h"
+#include "engine/draw/Sprite.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
@@ -32,6 +35,8 @@ namespace fs = std::filesystem;
 constexpr Pixel kGround{6, 13, 46, 255};
 constexpr double kAutosaveSeconds = 1;
 constexpr double kTextureSweepSeconds = 60;
+/// Blocks from this size on are mapped on their own, see KeepPicturesOutOfTheHeap.
+constexpr int kLeastMappedBlock = 1 << 20;
 
 Engine* instance = nullptr;
 
@@ -39,6 +44,15 @@ Platform PlatformOf(const Settings& settings) {
   Platform platform{};
   if (boost::describe::enum_from_string(settings.Text("app.platform").c_str(), platform)) return platform;
   throw std::runtime_error("the setting app.platform must be Android, FireOS, iOS, macOS or Editor");
+}
+
+/// A sheet is decoded at full size, halved and let go, often on a worker. Were such blocks left to the heap, each
+/// thread's heap would keep the largest that it once held, some 30 MB in all; mapped on their own, freeing one gives
+/// its memory back at once.
+void KeepPicturesOutOfTheHeap() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
+#endif
 }
 
 /// Makes sure by trying, since permissions say nothing of a read-only or a full disk.
@@ -70,10 +84,13 @@ struct Engine::Services {
         stored(options.dataFolder / "stored-settings.txt"),
         audio(options.headless ? AudioDevice::Output::Silent : AudioDevice::Output::Speakers),
         fonts(options.assetFolder / "fonts"),
-        resources(OpenResources(options)) {}
+        resources(OpenResources(options)) {
+    if (window) sheets = std::make_unique<SheetPreparer>(*window);
+  }
 
   Settings settings;
   std::unique_ptr<Window> window;
+  std::unique_ptr<SheetPreparer> sheets;
   StoredSettings stored;
   Desktop desktop;
   HttpClient http;
@@ -104,6 +121,7 @@ Input& Input::I() { return Engine::I().GetInput(); }
 Engine::Engine(EngineOptions options, Settings settings)
     : options_(std::move(options)), platform_(PlatformOf(settings)) {
   Log::KeepLines();
+  KeepPicturesOutOfTheHeap();
   options_.dataFolder = WritableFolder(options_.dataFolder);
   services_ = std::make_unique<Services>(options_, std::move(settings));
   if (services_->window) options_.screenSize = services_->window->PixelSize();
@@ -177,6 +195,18 @@ void Engine::LoadSceneNow(const std::string& name) {
   holder->DestroyNow();
 }
 
+void Engine::PrepareSheets(std::span<const Sprite> sprites, float pixelsPerUnit) {
+  if (!services_->sheets) return;
+  for (const Sprite& sprite : sprites) {
+    if (sprite) services_->sheets->Prepare(sprite->texture, DrawingLevel(sprite, pixelsPerUnit));
+  }
+}
+
+void Engine::PrepareSheets(std::span<const Sprite> sprites, const Node& where) {
+  const Affine toWorld = where.LocalToWorld();
+  PrepareSheets(sprites, std::max(Length(toWorld.x), Length(toWorld.y)));
+}
+
 Picture Engine::CaptureScreen() { return services_->rasterizer.Paint(services_->drawList, kGround); }
 
 const DrawList& Engine::LastDrawList() const { return services_->drawList; }
@@ -243,6 +273,7 @@ void Engine::Apply(const InputEvent& event) {
 
 void Engine::Draw() {
   Services& services = *services_;
+  if (services.sheets) services.sheets->Deliver();
   services.drawList.Reset(ScreenSize());
   services.walk.Draw(*services.world.Stage(), services.drawList);
   if (services.window && !isPaused_) services.window->Present(services.drawList, kGround);

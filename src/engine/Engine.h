@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ class DrawList;
 class Fonts;
 class HttpClient;
 class Input;
+class Node;
 class Settings;
+class Sprite;
 class StoredSettings;
 struct InputEvent;
 struct Picture;
@@ -72,6 +75,13 @@ class Engine {
 
   /// In pixels.
   Vec2 ScreenSize() const { return options_.screenSize; }
+  /// Has the sheets of sprites that are about to be seen decoded ahead by a worker, one after another, at the size at
+  /// which they are drawn `pixelsPerUnit` screen pixels to a unit of the sprite and smaller, so that their first
+  /// drawing does not stall a frame. The window keeps a sheet that was asked for, so that a screen that comes back
+  /// after a while does not wait for it either. Without a window nothing is done: captures decode what they draw.
+  void PrepareSheets(std::span<const Sprite> sprites, float pixelsPerUnit);
+  /// The same for sprites to be drawn at their own size under `where`.
+  void PrepareSheets(std::span<const Sprite> sprites, const Node& where);
   /// The screen as it was last drawn.
   Picture CaptureScreen();
   const DrawList& LastDrawList() const;

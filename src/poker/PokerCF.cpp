@@ -8,6 +8,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "helpers/JsonHelper.h"
+#include "poker/cards/Card.h"
 #include "poker/paytables/Paytables.h"
 
 namespace tindlewick::PokerCF {
@@ -67,6 +68,16 @@ Sprite LoadPokerBack(int index) {
 
 Sprite LoadPokerFace(int poker) {
   return ResourceManager::I().LoadMulitSprite(VPAtlasPath, "BigPoker", fmt::format("{}_{}", poker / 10, poker % 10));
+}
+
+std::vector<Sprite> CardFaces() {
+  std::vector<Sprite> faces;
+  for (const Card::Suit suit : GetCardSuites()) {
+    for (const Card::Value value : GetCardValues()) {
+      if (Sprite face = LoadPokerFace(Card{suit, value}.ToNumber())) faces.push_back(std::move(face));
+    }
+  }
+  return faces;
 }
 
 Sprite LoadLevelMapSprite(VPGameModel model, int level) {

@@ -97,6 +97,8 @@ float FlipInterval();
 Sprite LoadPokerBack(int index);
 Sprite LoadPokerFace(int poker);
 Sprite LoadLevelMapSprite(VPGameModel model, int level);
+/// The face of every card that has one, for a screen to have their sheets prepared before a table shows them.
+std::vector<Sprite> CardFaces();
 
 /// Cents as the player reads them: "25¢", "$1.5", "$1,234.56". Only a money string has commas.
 std::string GetBetString(std::int64_t number, bool isMoneyString);

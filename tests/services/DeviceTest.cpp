@@ -207,6 +207,21 @@ TEST(Reminders, ThoseOfTheScenesAreReplacedAndCancelledByIdAndOutlastTheRun) {
   EXPECT_THAT(app.notifications, ElementsAre("Tindlewick: Gift"));
 }
 
+TEST(Reminders, ThreadedWritesOfAQuickRunOfChangesLeaveTheLastList) {
+  const TempFolder data;
+  InOwnProcess([&] {
+    Driver app({.scene = "services", .dataFolder = data.Path()});
+    for (int id = 1; id <= 20; ++id) {
+      MGF::notifications.ScheduleNotification("Tindlewick", "Reminder " + std::to_string(id), id, 4000);
+      MGF::notifications.CancelNotification(id - 1);
+      app.Step();
+    }
+  });
+  Driver app({.dataFolder = data.Path()});
+  ASSERT_EQ(ScheduledCount(), 1u);
+  EXPECT_EQ(NotificationTray::I().Scheduled().front().text, "Reminder 20");
+}
+
 TEST(StoredLists, AMalformedOneCountsAsEmpty) {
   const TempFolder data;
   SafeFile::Write(data / "scheduled-notifications.json", "[{");

@@ -62,6 +62,7 @@ Driver::~Driver() { app_.reset(); }
 void Driver::Step(int frames) {
   for (; frames > 0; --frames) {
     clock.Advance(Engine::I().FramePeriod());
+    beforeFrame();
     Engine::I().Frame();
     if (waitsForWrites) FileWriter::Finish();
     ThrowUnexpectedError();

@@ -82,7 +82,8 @@ class Driver : public Trackable, public Sight {
   /// Each stepped frame ends once the FileWriter has written what it was handed, so that a write lands, however slow
   /// the disk, before the next frame: as it would on a fast one.
   bool waitsForWrites = true;
-  /// Runs after every frame that is stepped.
+  /// Run before and after every frame that is stepped.
+  Action beforeFrame;
   Action afterFrame;
   /// Oldest first: the clips that were started, the addresses opened outside the app, and what was logged.
   std::vector<std::string> sounds;

@@ -1,5 +1,7 @@
 #include "engine/assets/Bundle.h"
 
+#include <mutex>
+
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/ZipFile.h"
 #include "helpers/SafeFile.h"
@@ -21,7 +23,11 @@ const std::string& BundleName(const Element& element) {
 
 std::unique_ptr<AssetSource> OpenBundle(std::string bytes) {
   const auto zip = std::make_shared<ZipFile>(std::move(bytes));
-  auto read = [zip](const std::string& name) { return zip->Has(name) ? std::optional(zip->Read(name)) : std::nullopt; };
+  // A sheet may be decoded ahead on a worker while the main thread reads another file.
+  auto read = [zip, lock = std::make_shared<std::mutex>()](const std::string& name) {
+    const std::scoped_lock reading(*lock);
+    return zip->Has(name) ? std::optional(zip->Read(name)) : std::nullopt;
+  };
   return std::make_unique<AssetSource>(std::move(read), zip->Names());
 }
 

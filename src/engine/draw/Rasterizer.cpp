@@ -1,12 +1,19 @@
 #include "engine/draw/Rasterizer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace tindlewick {
 namespace {
 
 using Vertex = DrawList::Vertex;
+
+/// A band of rows is at least this high: a small picture is not worth a thread.
+constexpr int kLeastBandRows = 64;
+constexpr unsigned kMostBands = 8;
 
 Color ToColor(Pixel p) { return Color{float(p.r), float(p.g), float(p.b), float(p.a)} * (1.0f / 255); }
 
@@ -112,20 +119,43 @@ void PaintTriangle(Picture& canvas, const Rect& clip, const Picture* texture, Ve
 
 }  // namespace
 
+int Rasterizer::DefaultBands() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostBands));
+}
+
 Picture Rasterizer::Paint(const DrawList& list, Pixel ground, Picture canvas) {
   const Vec2 size = list.ScreenSize();
   canvas.width = static_cast<int>(size.x);
   canvas.height = static_cast<int>(size.y);
   canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height, ground);
+  // Sheets are decoded here, on the calling thread; the bands only read them.
+  std::vector<const Picture*> textures;
+  textures.reserve(list.Batches().size());
   for (const DrawList::Batch& batch : list.Batches()) {
-    const Picture* const texture =
-        batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity()) : nullptr;
-    const Rect clip = batch.clip.Intersection({Vec2(0), size});
-    const Vertex* const vertices = list.Vertices().data();
-    const int* const indices = &list.Indices()[batch.firstIndex];
-    for (int i = 0; i < batch.indexCount; i += 3) {
-      PaintTriangle(canvas, clip, texture, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+    textures.push_back(batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity()) : nullptr);
+  }
+  // Each row is painted as a whole screen would paint it, whichever band it falls in.
+  const int bands = std::clamp(canvas.height / kLeastBandRows, 1, std::max(mostBands_, 1));
+  const auto paintBand = [&](int band) {
+    const int top = canvas.height * band / bands;
+    const int bottom = canvas.height * (band + 1) / bands;
+    const Rect rows{{0, static_cast<float>(top)}, {size.x, static_cast<float>(bottom)}};
+    for (std::size_t b = 0; b < list.Batches().size(); ++b) {
+      const DrawList::Batch& batch = list.Batches()[b];
+      const Rect clip = batch.clip.Intersection(rows);
+      if (clip.IsEmpty()) continue;
+      const Vertex* const vertices = list.Vertices().data();
+      const int* const indices = &list.Indices()[batch.firstIndex];
+      for (int i = 0; i < batch.indexCount; i += 3) {
+        PaintTriangle(canvas, clip, textures[b], vertices[indices[i]], vertices[indices[i + 1]],
+                      vertices[indices[i + 2]]);
+      }
     }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band) helpers.emplace_back(paintBand, band);
+    paintBand(0);
   }
   return canvas;
 }

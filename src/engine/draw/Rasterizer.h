@@ -1,19 +1,32 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/SheetPreparer.h"
 #include "engine/draw/TextureCache.h"
 
 namespace tindlewick {
 
 /// Paints a draw list in memory, as a graphics card would. Screen captures and render targets use it, so they look
-/// the same with or without a display; so does a window that has no graphics card behind it.
-class Rasterizer {
+/// the same with or without a display; so does a window that has no graphics card behind it. A screen is painted in
+/// bands of rows on threads of their own, one for each core up to eight, and each row as one thread would paint it.
+class Rasterizer final : public SheetHolder {
  public:
+  static int DefaultBands();
+  explicit Rasterizer(int mostBands = DefaultBands()) : mostBands_(mostBands) {}
+
   /// `canvas` lends its memory: the picture of the frame before will do.
   Picture Paint(const DrawList& list, Pixel ground, Picture canvas = {});
   void DropUnusedTextures() { textures_.DropUnused(); }
 
+  bool Holds(const std::shared_ptr<const Texture>& texture, int level) override {
+    return textures_.Holds(texture, level);
+  }
+  void Adopt(const std::shared_ptr<const Texture>& texture, int level, std::vector<Picture> sizes) override {
+    textures_.Adopt(texture, level, std::move(sizes), [](Picture&& picture) { return std::move(picture); });
+  }
+
  private:
+  int mostBands_;
   TextureCache<Picture> textures_;
 };
 

@@ -35,4 +35,15 @@ class Sprite {
   std::shared_ptr<const Data> data_;
 };
 
+/// How often the sprite's sheet is halved to draw it `pixelsPerUnit` screen pixels to a unit: while more than
+/// `kMostTexelsPerPixel` of the sheet's pixels would fall on one of the screen's.
+inline int DrawingLevel(const Sprite& sprite, float pixelsPerUnit) {
+  constexpr float kMostTexelsPerPixel = 1.75f;
+  const float texelsPerUnit = sprite->uv.Size().x * sprite->texture->Size().x / sprite->size.x;
+  float texelsPerPixel = texelsPerUnit / pixelsPerUnit;
+  int level = 0;
+  for (; texelsPerPixel > kMostTexelsPerPixel && level < Texture::kSmallestLevel; ++level) texelsPerPixel /= 2;
+  return level;
+}
+
 }  // namespace tindlewick

@@ -22,6 +22,9 @@ class Texture {
 
   Vec2 Size() const { return size_; }
   Picture Pixels() const { return decode_ ? decode_() : held_; }
+  /// A sheet of the assets, decoded anew on each call to Pixels: any thread may call that, where the pixels of any
+  /// other texture may be changed on the main thread meanwhile.
+  bool IsPackaged() const { return static_cast<bool>(decode_); }
 
   /// The pixels of a texture made from a picture, to be changed at the same size.
   Picture& Edit() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/Texture.h"
 
@@ -17,7 +18,7 @@ class TextureCache {
   template <class MakeCopy>
   const Copy& Get(const std::shared_ptr<const Texture>& texture, int level, MakeCopy makeCopy) {
     Entry& entry = entries_[texture.get()];
-    if (entry.source.expired() || entry.version != texture->Version()) entry = {texture, texture->Version()};
+    if (!IsCurrent(entry, *texture)) entry = {texture, texture->Version()};
     entry.used = true;
     if (!entry.levels[level]) {
       // Decoding is the dear step, so the smaller sizes that a shrinking popup asks for next are made along with it.
@@ -31,9 +32,34 @@ class TextureCache {
     return *entry.levels[level];
   }
 
-  /// Drops the copies of the textures that were not drawn since the last call.
+  /// Whether `Get` would find that copy without decoding. A texture that is asked about is kept from then on, as one
+  /// that is adopted is: see `DropUnused`.
+  bool Holds(const std::shared_ptr<const Texture>& texture, int level) {
+    const auto found = entries_.find(texture.get());
+    if (found == entries_.end() || !IsCurrent(found->second, *texture) || !found->second.levels[level]) return false;
+    found->second.isKept = true;
+    return true;
+  }
+
+  /// Takes the sizes of a packaged sheet that were made elsewhere, as `Get` makes them: `sizes` from `level` to
+  /// `Texture::kSmallestLevel`. Those it holds already are kept.
+  template <class MakeCopy>
+  void Adopt(const std::shared_ptr<const Texture>& texture, int level, std::vector<Picture> sizes, MakeCopy makeCopy) {
+    Entry& entry = entries_[texture.get()];
+    if (!IsCurrent(entry, *texture)) entry = {texture, texture->Version()};
+    entry.isKept = true;
+    for (int step = level; step <= Texture::kSmallestLevel && step - level < std::ssize(sizes); ++step) {
+      if (!entry.levels[step]) entry.levels[step].emplace(makeCopy(std::move(sizes[step - level])));
+    }
+  }
+
+  /// Drops the copies of the textures that are gone, and of those that were not drawn since the last call, but for
+  /// the sheets that were prepared ahead: a screen that shows them again after a while should not wait for them.
   void DropUnused() {
-    std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
+    std::erase_if(entries_, [](const auto& item) {
+      const Entry& entry = item.second;
+      return entry.source.expired() || (!entry.used && !entry.isKept);
+    });
     for (auto& [texture, entry] : entries_) entry.used = false;
   }
 
@@ -44,8 +70,13 @@ class TextureCache {
     std::weak_ptr<const Texture> source;
     int version = 0;
     bool used = false;
+    bool isKept = false;
     std::array<std::optional<Copy>, Texture::kSmallestLevel + 1> levels;
   };
+
+  static bool IsCurrent(const Entry& entry, const Texture& texture) {
+    return !entry.source.expired() && entry.version == texture.Version();
+  }
 
   std::unordered_map<const Texture*, Entry> entries_;
 };

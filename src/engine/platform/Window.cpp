@@ -93,6 +93,15 @@ void Window::DropUnusedTextures() {
   rasterizer_.DropUnusedTextures();
 }
 
+bool Window::Holds(const std::shared_ptr<const Texture>& texture, int level) {
+  return renderer_ ? textures_.Holds(texture, level) : rasterizer_.Holds(texture, level);
+}
+
+void Window::Adopt(const std::shared_ptr<const Texture>& texture, int level, std::vector<Picture> sizes) {
+  if (!renderer_) return rasterizer_.Adopt(texture, level, std::move(sizes));
+  textures_.Adopt(texture, level, std::move(sizes), [this](const Picture& picture) { return Upload(picture); });
+}
+
 void Window::DrawInMemory(const DrawList& list, Pixel ground) {
   painted_ = rasterizer_.Paint(list, ground, std::move(painted_));
   SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());

@@ -17,7 +17,7 @@ union SDL_Event;
 namespace tindlewick {
 
 /// The desktop window that plays the phone's screen.
-class Window {
+class Window final : public SheetHolder {
  public:
   /// Throws std::runtime_error when there is no display.
   Window(const std::string& title, Vec2 size);
@@ -31,6 +31,9 @@ class Window {
   void Present(const DrawList& list, Pixel ground);
   void DropUnusedTextures();
   void KeepScreenAwake(bool keep);
+
+  bool Holds(const std::shared_ptr<const Texture>& texture, int level) override;
+  void Adopt(const std::shared_ptr<const Texture>& texture, int level, std::vector<Picture> sizes) override;
 
  private:
   template <class T>

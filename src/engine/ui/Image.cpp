@@ -7,9 +7,6 @@
 namespace tindlewick {
 namespace {
 
-/// A sheet is halved while more than this many of its pixels would fall on one of the screen.
-constexpr float kMostTexelsPerPixel = 1.75f;
-
 Vec2 BorderSum(const Edges& border) { return {border.left + border.right, border.top + border.bottom}; }
 
 bool IsSliced(const Sprite& sprite) { return BorderSum(sprite->border) != Vec2(0); }
@@ -53,12 +50,8 @@ DrawList::Paint Image::SpritePaint(const DrawState& state) const {
   DrawList::Paint paint;
   if (const Sprite& shown = DrawnSprite()) {
     paint.texture = shown->texture;
-    const float texelsPerUnit = shown->uv.Size().x * shown->texture->Size().x / shown->size.x;
     const Vec2 pixelsPerUnit = Stretch(state.rect) * Vec2(Length(state.toWorld.x), Length(state.toWorld.y));
-    float texelsPerPixel = texelsPerUnit / std::max(pixelsPerUnit.x, pixelsPerUnit.y);
-    for (; texelsPerPixel > kMostTexelsPerPixel && paint.level < Texture::kSmallestLevel; ++paint.level) {
-      texelsPerPixel /= 2;
-    }
+    paint.level = DrawingLevel(shown, std::max(pixelsPerUnit.x, pixelsPerUnit.y));
   }
   return paint;
 }

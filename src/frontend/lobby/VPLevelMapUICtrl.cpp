@@ -3,6 +3,7 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
+#include "engine/Engine.h"
 #include "framework/MessageManger.h"
 #include "framework/SchudleManger.h"
 #include "framework/definitions/ProjectMessage.h"
@@ -58,8 +59,10 @@ void VPLevelMapUICtrl::OnCreate() {
 
 void VPLevelMapUICtrl::OnStart() {
   nowSelectModel = StoredChoices::GameModel();
-  InitLevelItems(*singleHandLevelList, VPGameModel::Single);
-  InitLevelItems(*multiHandLevelList, VPGameModel::Multi);
+  std::vector<Sprite> tiles;
+  InitLevelItems(*singleHandLevelList, VPGameModel::Single, tiles);
+  InitLevelItems(*multiHandLevelList, VPGameModel::Multi, tiles);
+  PrepareSheets(std::move(tiles), *GetNode());
   UpdateUIByModel();
   InitPageCount();
   InitMulitHandPart();
@@ -81,7 +84,7 @@ void VPLevelMapUICtrl::OnLoadingShowFinish() {
 
 // The machines.
 
-void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model) {
+void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model, std::vector<Sprite>& tiles) {
   Node* page = nullptr;
   int level = 0;
   for (const std::string_view key : PokerCF::UsedLevelIds) {
@@ -91,11 +94,18 @@ void VPLevelMapUICtrl::InitLevelItems(PagingView& list, VPGameModel model) {
 
     const std::shared_ptr<const Paytable> paytable = PokerCF::FindPaytable(key);
     tile.GetNode()->SetActive(paytable != nullptr);
+    if (paytable) tiles.push_back(tile.GetNode()->Require<Image>()->sprite);
     tile.onClick.Add(this, [this, paytable] {
       PokerCF::PlaySound(SoundType::click);
       OnLevelItemClick(paytable);
     });
   }
+}
+
+void VPLevelMapUICtrl::PrepareSheets(std::vector<Sprite> sprites, const Node& lobby) {
+  std::ranges::move(PokerCF::CardFaces(), std::back_inserter(sprites));
+  sprites.push_back(PokerCF::LoadPokerBack(StoredChoices::PokerBackIndex()));
+  Engine::I().PrepareSheets(sprites, lobby);
 }
 
 void VPLevelMapUICtrl::OnLevelItemClick(std::shared_ptr<const Paytable> paytable) {

@@ -40,7 +40,11 @@ class VPLevelMapUICtrl : public VPLevelMapUICtrl_Base, public ITouristGuide {
   void OnLastPageClick() override { nowSelectSnap->GoToPage(nowPage - 2); }
 
  private:
-  void InitLevelItems(PagingView& list, VPGameModel model);
+  /// Adds the pictures of the tiles to `tiles`.
+  void InitLevelItems(PagingView& list, VPGameModel model, std::vector<Sprite>& tiles);
+  /// Has the sheets of the tiles of both modes and of the cards prepared, so that neither a page, a mode nor the
+  /// first deal at a table waits for one to be decoded.
+  static void PrepareSheets(std::vector<Sprite> sprites, const Node& lobby);
   void InitPageCount();
   void InitMulitHandPart();
   void InitUIText();

@@ -9,6 +9,7 @@
 #include "data/PlayerPrefKeys.h"
 #include "data/cloud/PlayFabHandler.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
@@ -38,6 +39,8 @@ constexpr float kOfferwallCheckPeriod = 30;
 constexpr int kLinkDelayFrames = 5;
 /// The tile picture of a machine that has no level on the panel game's map.
 constexpr int kLevelOfNoLevel = 40;
+/// Those of the tiles that lead elsewhere than to a machine.
+constexpr char kSpecialTiles[] = "VideoPoker/Sprite/LevelMap/Special";
 
 int TileLevel(std::string_view className) {
   const auto found = std::ranges::find(PokerCF::UsedLevelIds, className);
@@ -88,8 +91,21 @@ void ModeSelection::SetLocalNotifications() {
   }
 }
 
+std::vector<Sprite> ModeSelection::SoonSeen() {
+  std::vector<Sprite> sprites = Engine::I().Resources().LoadSprites(kSpecialTiles);
+  for (const std::string_view name : Paytables::ClassNames()) {
+    for (const VPGameModel model : {VPGameModel::Single, VPGameModel::Multi}) {
+      sprites.push_back(PokerCF::LoadLevelMapSprite(model, TileLevel(name)));
+    }
+  }
+  std::ranges::move(PokerCF::CardFaces(), std::back_inserter(sprites));
+  sprites.push_back(PokerCF::LoadPokerBack(1));
+  return sprites;
+}
+
 void ModeSelection::OnStart() {
   _instance = this;
+  Engine::I().PrepareSheets(SoonSeen(), *GetNode());
   Engine::I().targetFrameRate = 60;
   SetLocalNotifications();
   CoinBalance::Get();

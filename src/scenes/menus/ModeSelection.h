@@ -3,7 +3,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,10 @@ class ModeSelection : public Component {
 
   /// Cancels the seven return reminders and schedules them again, when the player allows reminders.
   static void SetLocalNotifications();
+  /// The tiles of both tabs and the card faces and back: what the menu and the tables are about to show. The start
+  /// screen and the menu have their sheets prepared (`Engine::PrepareSheets`), so that neither the menu's first
+  /// frame, a change of tab nor a table's first deal waits for one to be decoded.
+  static std::vector<Sprite> SoonSeen();
   void UpdateCash();
 
   /// Hands the machine to its table and leaves for it. A key of no machine throws std::out_of_range.

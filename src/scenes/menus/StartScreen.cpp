@@ -104,6 +104,8 @@ void StartScreen::OnStart() {
   CountUp(Keys::NumerOfStarts);
   TrackNotificationsEvents();
   if (Stored().GetInt(Keys::HasReceivedLoginCoins) == 1) SetActive(loginBubble, false);
+  // The menu's first frame shows them.
+  Engine::I().PrepareSheets(ModeSelection::SoonSeen(), *GetNode());
 }
 
 void StartScreen::UpdateSoundSettings() {

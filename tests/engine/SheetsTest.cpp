@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Rasterizer.h"
+#include "engine/draw/SheetPreparer.h"
+
+namespace tindlewick {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Pixel kGround{6, 13, 46, 255};
+
+/// Soft colours with clear holes, so that every halving mixes colours and opacities.
+Picture Sheet(int width, int height) {
+  Picture picture = Picture::Filled(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool hole = (x / 3 + y / 5) % 4 == 0;
+      picture.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                          static_cast<std::uint8_t>((x + y) * 3), static_cast<std::uint8_t>(hole ? 0 : 255 - x % 50)};
+    }
+  }
+  return picture;
+}
+
+/// A sheet of the assets, as a PNG file's bytes, that counts how often it is decoded.
+struct Packaged {
+  explicit Packaged(const Picture& picture)
+      : texture(std::make_shared<Texture>("sheet", Vec2(picture.width, picture.height),
+                                          [png = picture.EncodePng(), decodes = decodes] {
+                                            ++*decodes;
+                                            return *Picture::Decode(png);
+                                          })) {}
+
+  std::shared_ptr<std::atomic<int>> decodes = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<const Texture> texture;
+};
+
+/// The sheet turned a little and tinted, over a half-clear bar, both at fractions of a pixel, across the screen.
+DrawList Scene(const std::shared_ptr<const Texture>& texture, Vec2 screen, int level) {
+  DrawList list;
+  list.Reset(screen);
+  const DrawState state{.toWorld = Affine::From(screen * 0.5f, 17, Vec2(1)), .clip = {Vec2(0), screen}, .tint = kWhite};
+  Mesh& sheet = list.Scratch();
+  sheet.AddQuad({{-150.3f, -320.7f}, {140.2f, 330.9f}}, {Vec2(0), Vec2(1)}, {1, 0.5f, 0.25f, 0.6f}, kWhite);
+  list.Add(sheet, state, {.texture = texture, .level = level});
+  Mesh& bar = list.Scratch();
+  bar.AddQuad({{-300.5f, -10.25f}, {290.75f, 9.5f}}, {}, {0.2f, 0.9f, 0.4f, 0.5f}, {0.9f, 0.1f, 0.3f, 0.4f});
+  list.Add(bar, state, {});
+  list.Finish();
+  return list;
+}
+
+void DeliverUntilIdle(SheetPreparer& preparer) {
+  for (const auto end = std::chrono::steady_clock::now() + 10s; !preparer.IsIdle();) {
+    ASSERT_LT(std::chrono::steady_clock::now(), end) << "the worker has not finished";
+    std::this_thread::sleep_for(1ms);
+    preparer.Deliver();
+  }
+}
+
+TEST(Threaded, APreparedSheetIsDecodedOnceAheadAndDrawnAsItsFirstDrawingWouldDrawIt) {
+  const Packaged sheet(Sheet(300, 200));
+  Rasterizer prepared(1), decodedWhenDrawn(1);
+  SheetPreparer preparer(prepared);
+  preparer.Prepare(sheet.texture, 1);
+  // The smaller sizes come along with the larger one that is on its way.
+  preparer.Prepare(sheet.texture, 2);
+  DeliverUntilIdle(preparer);
+  EXPECT_EQ(*sheet.decodes, 1);
+  EXPECT_FALSE(prepared.Holds(sheet.texture, 0));
+  for (int level = 1; level <= Texture::kSmallestLevel; ++level) {
+    EXPECT_TRUE(prepared.Holds(sheet.texture, level)) << level;
+    const DrawList list = Scene(sheet.texture, {400, 300}, level);
+    EXPECT_EQ(prepared.Paint(list, kGround).pixels, decodedWhenDrawn.Paint(list, kGround).pixels) << level;
+  }
+  // The other drawer decoded its own copy once; the prepared one drew without decoding.
+  EXPECT_EQ(*sheet.decodes, 2);
+  // Sweeps drop a sheet that is no longer drawn, but not one that was prepared: its screen may come back.
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    prepared.DropUnusedTextures();
+    decodedWhenDrawn.DropUnusedTextures();
+  }
+  EXPECT_FALSE(decodedWhenDrawn.Holds(sheet.texture, 1));
+
+  preparer.Prepare(sheet.texture, 1);
+  EXPECT_TRUE(preparer.IsIdle());
+  preparer.Prepare(sheet.texture, 0);
+  DeliverUntilIdle(preparer);
+  EXPECT_EQ(*sheet.decodes, 3);
+  EXPECT_TRUE(prepared.Holds(sheet.texture, 0));
+
+  // Pixels in memory may change on the main thread meanwhile, so such a texture waits for its first drawing.
+  preparer.Prepare(std::make_shared<Texture>(Sheet(8, 8)), 0);
+  EXPECT_TRUE(preparer.IsIdle());
+}
+
+TEST(Threaded, BandsPaintEveryRowAsOneThreadPaintsIt) {
+  const Packaged sheet(Sheet(300, 200));
+  // 700 rows make eight bands of 87 or 88, whose edges the triangles cross at fractions of a pixel.
+  const DrawList list = Scene(sheet.texture, {400, 700}, 1);
+  const Picture alone = Rasterizer(1).Paint(list, kGround);
+  EXPECT_GT(std::ranges::count_if(alone.pixels, [](Pixel pixel) { return pixel != kGround; }), 100'000);
+  EXPECT_EQ(Rasterizer(8).Paint(list, kGround).pixels, alone.pixels);
+}
+
+}  // namespace
+}  // namespace tindlewick
