@@ -395,7 +395,8 @@ void GameCore::MakeRoomForVerdict() {
 void GameCore::ShowTrainerCards() {
   // A verdict that comes late lies over a double-up: until the pick the table's cards are the double-up's.
   if (doublePending_) return;
-  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(trainerCardsHolded[i] ? dealHand[i] : kNoCard);
+  const Hand optimal = OptimalHand(dealHand);
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(optimal[i]);
 }
 
 void GameCore::HideTrainerCards() {

@@ -308,9 +308,8 @@ void GameCoreMulti::ShowTrainerFeedback() {
 
 void GameCoreMulti::ShowTrainerCards() {
   uiMessage->TempHide();
-  for (int i = 0; i < kHandSize; ++i) {
-    uiCards[i]->FlipInstant(trainerCardsHolded[i] ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing});
-  }
+  const Hand optimal = OptimalHand(dealHand);
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(optimal[i]);
 }
 
 void GameCoreMulti::HideTrainerCards() {
