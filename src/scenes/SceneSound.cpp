@@ -11,6 +11,10 @@ void Play(const std::string& name) {
   if (OldSoundManager* sounds = OldSoundManager::instance()) sounds->PlaySound(name);
 }
 
+void PlayAfter(const std::string& name, float seconds) {
+  if (OldSoundManager* sounds = OldSoundManager::instance()) sounds->PlaySoundWithDelay(name, seconds);
+}
+
 void LoopMusic() {
   if (OldSoundManager* sounds = OldSoundManager::instance()) sounds->LoopSound(OldSoundManager::kMusic);
 }

@@ -8,6 +8,7 @@ namespace tindlewick::SceneSound {
 /// The click that every button of these screens makes first.
 void Button();
 void Play(const std::string& name);
+void PlayAfter(const std::string& name, float seconds);
 void LoopMusic();
 /// Every sound on or off, then the music on or off: the music's switch wins for the music.
 void SetVolumes(bool soundOn, bool musicOn);

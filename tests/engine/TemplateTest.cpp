@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Bundle.h"
+#include "engine/templates/Bindings.h"
 #include "engine/templates/Register.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Groups.h"
@@ -113,6 +114,20 @@ TEST_F(Templates, EveryFaultNamesItsFileAndLine) {
     EXPECT_THAT([&] { app.Show(xml); },
                 ThrowsMessage<TemplateError>(AllOf(testing::StartsWith("test:2: "), HasSubstr(what))))
         << xml;
+  }
+}
+
+TEST_F(Templates, ABindingThatIsNotOptionalIsRequiredByName) {
+  const Stall& signed_ =
+      *app.Show("<node name='Signed'><Stall sign='Sign'/><node name='Sign' style='Title'/></node>")->Get<Stall>();
+  const Stall& bare = *app.Show("<node name='Bare'><Stall/></node>")->Get<Stall>();
+  EXPECT_NO_THROW(RequireBindings(signed_));
+  EXPECT_THAT([&] { RequireBindings(bare); },
+              ThrowsMessage<std::runtime_error>("Canvas/UIRoot/Bare: Stall is not given sign"));
+  EXPECT_NO_THROW(RequireBindings(bare, {"sign"}));
+  // Only a reference can be optional, and only one that the class has.
+  for (const std::string_view name : {"prizes", "sing"}) {
+    EXPECT_THAT([&] { RequireBindings(bare, {name}); }, ThrowsMessage<std::logic_error>(HasSubstr(name))) << name;
   }
 }
 

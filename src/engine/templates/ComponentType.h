@@ -17,6 +17,8 @@ struct TemplateField {
   std::string_view name;
   void (*read)(Component&, const FieldReader&);
   void (*copy)(const Component& from, Component& to, const SubtreeCopy&);
+  /// For a reference to a node or a component: whether it is empty. Null for any other field.
+  bool (*isUnbound)(const Component&) = nullptr;
 };
 
 struct TemplateMethod {

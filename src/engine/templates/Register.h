@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/draw/Sprite.h"
 #include "engine/templates/ComponentType.h"
 #include "engine/templates/FieldReader.h"
@@ -29,12 +31,23 @@ TemplateMethod Method(std::string_view name, R (Owner::*)(Parameter)) {
           }};
 }
 
+template <class T>
+constexpr bool kIsHandle = false;
+template <class T>
+constexpr bool kIsHandle<Handle<T>> = true;
+
 template <class Class, auto field>
 TemplateField Field(std::string_view name) {
+  using Value = std::remove_cvref_t<decltype(std::declval<Class&>().*field)>;
+  bool (*isUnbound)(const Component&) = nullptr;
+  if constexpr (kIsHandle<Value>) {
+    isUnbound = [](const Component& target) { return (static_cast<const Class&>(target).*field).Get() == nullptr; };
+  }
   return {name, [](Component& target, const FieldReader& reader) { reader.Read(static_cast<Class&>(target).*field); },
           [](const Component& from, Component& to, const SubtreeCopy& copy) {
             copy.Copy(static_cast<const Class&>(from).*field, static_cast<Class&>(to).*field);
-          }};
+          },
+          isUnbound};
 }
 
 template <class Class>

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Node.h"
+#include "engine/templates/Bindings.h"
 #include "helpers/MathHelper.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/rules/HandDetector.h"
@@ -19,9 +20,6 @@ constexpr float kSweepStep = 0.14f;
 constexpr float kSweepDeal = 0.7f;
 constexpr float kRevealPause = 0.5f;
 constexpr float kMessageAfterDoubleUp = 3;
-constexpr int kStarterFrom = 200;
-constexpr int kExpertFrom = 2000;
-constexpr int kHighrollerEvery = 10000;
 /// Between the paytable and the verdict beside it, in the table's units.
 constexpr float kVerdictGap = 20;
 
@@ -32,11 +30,12 @@ StoredSettings& Stored() { return Engine::I().Stored(); }
 }  // namespace
 
 void GameCore::OnCreate() {
+  RequireBindings(*this);
   if (!CurrentPaytable) CurrentPaytable = Paytables::Create(Paytables::kDefault);
   redTableBgs = {redBG1, redBG2, redBG3, redBG4, redBG5};
   uiCards = {uiCard1, uiCard2, uiCard3, uiCard4, uiCard5};
   uiPaytable->Setup(CurrentPaytable);
-  if (doubleButton) doubleButton->GetNode()->SetActive(false);
+  doubleButton->GetNode()->SetActive(false);
   statusText->text.clear();
   SetUp();
   MakeRoomForVerdict();
@@ -49,12 +48,12 @@ void GameCore::OnCreate() {
 
 void GameCore::RefreshTableTexts() {
   for (int column = 1; column <= static_cast<int>(redTableBgs.size()); ++column) {
-    if (redTableBgs[column - 1]) redTableBgs[column - 1]->SetActive(column == betNumber);
+    redTableBgs[column - 1]->SetActive(column == betNumber);
   }
 }
 
 void GameCore::SetTableButtons(bool enabled) {
-  SetInteractable(doubleButton, enabled);
+  SetInteractable(*doubleButton, enabled);
   if (enabled) {
     uiPaytable->ActivateButtons();
   } else {
@@ -88,9 +87,7 @@ Routine GameCore::SweepColumn(int column) {
   SetDealBlinking(false);
   co_await Seconds(kSweepStep * static_cast<float>(column - 1));
   PlaySound(column == kMaxBet ? "bet5_2" : "bet5_1");
-  for (int k = 1; k <= static_cast<int>(redTableBgs.size()); ++k) {
-    if (redTableBgs[k - 1]) redTableBgs[k - 1]->SetActive(k == column);
-  }
+  for (int k = 1; k <= static_cast<int>(redTableBgs.size()); ++k) redTableBgs[k - 1]->SetActive(k == column);
 }
 
 Routine GameCore::DealAfterSweep() {
@@ -254,8 +251,7 @@ void GameCore::StartDoubleUp() {
   Track(AnalyticsHandlerAdjust::DOUBLE_HANDS_PLAYED);
   if (uiTrainer) uiTrainer->Hide();
   // The verdict is about the hand before the double-up; one that has not come yet would lie over the double-up.
-  StopRoutine(startTrainer);
-  isWaitingForTrainer = false;
+  StopTrainer(*this);
   uiPaytable->FadeAllIn();
   CoinBalance::HoldStake(justWonCoins);
   ReduceCoins(justWonCoins);
@@ -363,29 +359,13 @@ void GameCore::SettleDouble() {
   ShowPick();
 }
 
-// Packs.
-
-std::string GameCore::PackForPlays(int plays) {
-  if (plays % kHighrollerEvery == 0) return PlayerPrefKeys::highrollerPackStartDate;
-  StoredSettings& stored = Stored();
-  if (plays >= kStarterFrom && plays < kExpertFrom && stored.GetInt(PlayerPrefKeys::hasSeenStarterPack) == 0) {
-    stored.SetInt(PlayerPrefKeys::hasSeenStarterPack, 1);
-    return PlayerPrefKeys::starterPackStartDate;
-  }
-  if (plays >= kExpertFrom && stored.GetInt(PlayerPrefKeys::hasSeenExpertPack) == 0) {
-    stored.SetInt(PlayerPrefKeys::hasSeenExpertPack, 1);
-    return PlayerPrefKeys::expertPackStartDate;
-  }
-  return {};
-}
-
 // The trainer's verdict.
 
 void GameCore::ShowTrainerFeedback() {
-  if (combinationDictionary.empty() || !uiTrainer) return;
-  const bool optimal = AcceptsPlayerHold();
+  if (combinationDictionary.empty()) return;
+  const bool optimal = AcceptsPlayerHold(Trainer::winPerc());
   UIPaytableRow* row = uiPaytable->FadeRowForTrainerFeedback(currentCombination.className);
-  if (!optimal) uiTrainer->ShowNotOptimal(OptimalHand());
+  if (!optimal) uiTrainer->ShowNotOptimal(OptimalHand(dealHand));
   PlaceVerdict(optimal, row);
 }
 
@@ -428,7 +408,7 @@ void GameCore::KeepVerdictBesidePaytable() {
 void GameCore::MakeRoomForVerdict() {
   Node* table = uiPaytable->GetNode();
   if (!fullPaytable_) fullPaytable_ = Vec2(table->anchoredPosition.x, table->sizeDelta.x);
-  const bool trainerOn = Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1 && uiTrainer;
+  const bool trainerOn = Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1;
   const float room = trainerOn ? uiTrainer->GetNode()->Size().x + kVerdictGap : 0;
   table->anchoredPosition.x = fullPaytable_->x - room / 2;
   table->sizeDelta.x = fullPaytable_->y - room;
@@ -437,7 +417,8 @@ void GameCore::MakeRoomForVerdict() {
 void GameCore::ShowTrainerCards() {
   // A verdict that comes late lies over a double-up: until the pick the table's cards are the double-up's.
   if (doublePending_) return;
-  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(trainerCardsHolded[i] ? dealHand[i] : kNoCard);
+  const Hand optimal = OptimalHand(dealHand);
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(optimal[i]);
 }
 
 void GameCore::HideTrainerCards() {

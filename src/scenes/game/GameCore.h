@@ -79,7 +79,7 @@ class GameCore : public TableCore {
   void Draw() override;
   void RefreshTableTexts() override;
   void SetTableButtons(bool enabled) override;
-  std::string PackForPlays(int plays) override;
+  TablePacks::Edges PackEdges() const override { return TablePacks::Edges::Ranges; }
   void ForgoDoubleUp() override;
   void SettleDraw() override;
   void SettleDouble() override;

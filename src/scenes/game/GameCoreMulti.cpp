@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Node.h"
+#include "engine/templates/Bindings.h"
 #include "helpers/MathHelper.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/rules/HandDetector.h"
@@ -17,9 +18,6 @@
 namespace tindlewick {
 namespace {
 
-constexpr int kHighrollerEvery = 10000;
-constexpr int kStarterAt = 200;
-constexpr int kExpertAt = 2000;
 /// A screen narrower than this has no room for the options button.
 constexpr float kNarrowest = 1.7f;
 
@@ -35,6 +33,8 @@ int RowIndexOf(const Paytable& table, const CardCombination& combination) {
 }  // namespace
 
 void GameCoreMulti::OnCreate() {
+  // The bet-5 button is the single-hand table's.
+  RequireBindings(*this, {"bet5Button"});
   if (!CurrentPaytable) CurrentPaytable = Paytables::Create(Paytables::kDefault);
   const int chosen = GameCore::multiHands;
   tableSize_ = chosen <= 3 ? 3 : chosen <= 5 ? 5 : 10;
@@ -47,9 +47,9 @@ void GameCoreMulti::OnCreate() {
   gamePaytable->Init(CurrentPaytable, betNumber);
   handQuantity = tableSize_;
   SetUp();
-  if (paytablePopup) paytablePopup->Hide();
+  paytablePopup->Hide();
   const Vec2 screen = Engine::I().ScreenSize();
-  if (optionsButton && screen.x / screen.y <= kNarrowest) optionsButton->GetNode()->SetActive(false);
+  if (screen.x / screen.y <= kNarrowest) optionsButton->GetNode()->SetActive(false);
   for (int d = 0; d < tableSize_; ++d) {
     decks.push_back(CurrentPaytable->deck.cards);
     wastePiles.emplace_back();
@@ -81,14 +81,14 @@ void GameCoreMulti::ActivateRows() {
 UIHand& GameCoreMulti::RowOf(int hand) const { return hand == 0 ? *uiMainHand : *uiHands[hand - 1]; }
 
 void GameCoreMulti::RefreshTableTexts() {
-  if (selectHandText) selectHandText->text = "SELECT\nHANDS " + std::to_string(handQuantity);
-  if (betPerHandText) betPerHandText->text = "BET PER\nHAND " + std::to_string(betNumber);
-  if (gamePaytable) gamePaytable->UpdateBet(betNumber);
+  selectHandText->text = "SELECT\nHANDS " + std::to_string(handQuantity);
+  betPerHandText->text = "BET PER\nHAND " + std::to_string(betNumber);
+  gamePaytable->UpdateBet(betNumber);
 }
 
 void GameCoreMulti::SetTableButtons(bool enabled) {
-  SetInteractable(seePaysButton, enabled);
-  SetInteractable(handsButton, enabled);
+  SetInteractable(*seePaysButton, enabled);
+  SetInteractable(*handsButton, enabled);
 }
 
 // The bet and the hands.
@@ -118,9 +118,7 @@ void GameCoreMulti::BetDown() {
   BetChanged();
 }
 
-void GameCoreMulti::UpdatePaysPopup() {
-  if (paytablePopup) paytablePopup->UpdateRedColumns();
-}
+void GameCoreMulti::UpdatePaysPopup() { paytablePopup->UpdateRedColumns(); }
 
 void GameCoreMulti::HandsButtonPressed() {
   PlayButtonSound();
@@ -136,7 +134,7 @@ void GameCoreMulti::SeePaysButtonPressed() {
   PlayButtonSound();
   HideCreditsPopup();
   InstantGetCoinsFromTicker();
-  if (paytablePopup) paytablePopup->Show(CurrentPaytable);
+  paytablePopup->Show(CurrentPaytable);
 }
 
 void GameCoreMulti::DealWithDelay(float delay) { StartRoutine(DealLater(delay)); }
@@ -298,40 +296,25 @@ void GameCoreMulti::SettleDraw() {
   DrawDone();
 }
 
-std::string GameCoreMulti::PackForPlays(int plays) {
-  if (plays % kHighrollerEvery == 0) return PlayerPrefKeys::highrollerPackStartDate;
-  StoredSettings& stored = Stored();
-  if (plays == kStarterAt && stored.GetInt(PlayerPrefKeys::hasSeenStarterPack) == 0) {
-    stored.SetInt(PlayerPrefKeys::hasSeenStarterPack, 1);
-    return PlayerPrefKeys::starterPackStartDate;
-  }
-  if (plays == kExpertAt && stored.GetInt(PlayerPrefKeys::hasSeenExpertPack) == 0) {
-    stored.SetInt(PlayerPrefKeys::hasSeenExpertPack, 1);
-    return PlayerPrefKeys::expertPackStartDate;
-  }
-  return {};
-}
-
 // The trainer's verdict.
 
 void GameCoreMulti::ShowTrainerFeedback() {
-  if (combinationDictionary.empty() || !uiTrainer) return;
-  if (AcceptsPlayerHold()) {
+  if (combinationDictionary.empty()) return;
+  if (AcceptsPlayerHold(Trainer::winPerc())) {
     uiTrainer->ShowOptimal(true);
   } else {
-    uiTrainer->ShowNotOptimal(OptimalHand());
+    uiTrainer->ShowNotOptimal(OptimalHand(dealHand));
   }
 }
 
 void GameCoreMulti::ShowTrainerCards() {
-  if (uiMessage) uiMessage->TempHide();
-  for (int i = 0; i < kHandSize; ++i) {
-    uiCards[i]->FlipInstant(trainerCardsHolded[i] ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing});
-  }
+  uiMessage->TempHide();
+  const Hand optimal = OptimalHand(dealHand);
+  for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(optimal[i]);
 }
 
 void GameCoreMulti::HideTrainerCards() {
-  if (uiMessage) uiMessage->TempShow();
+  uiMessage->TempShow();
   for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(tempPlayerHand[i]);
 }
 

@@ -73,7 +73,7 @@ class GameCoreMulti : public TableCore {
   void Draw() override;
   void RefreshTableTexts() override;
   void SetTableButtons(bool enabled) override;
-  std::string PackForPlays(int plays) override;
+  TablePacks::Edges PackEdges() const override { return TablePacks::Edges::ExactCounts; }
   void SettleDraw() override;
 
  private:

@@ -1,6 +1,7 @@
 #include "scenes/game/PaytablePopup.h"
 
 #include "engine/scene/World.h"
+#include "engine/templates/Bindings.h"
 #include "framework/sound/OldSoundManager.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
@@ -17,6 +18,9 @@ void Click() {
 
 }  // namespace
 
+// The multi-hand table is found when the popup first opens.
+void PaytablePopup::OnCreate() { RequireBindings(*this, {"gameCoreMulti"}); }
+
 void PaytablePopup::Show(std::shared_ptr<const Paytable> table) {
   if (!gameCoreMulti) {
     if (const Node* table_ = World::I().FindNode("GameCoreMulti")) gameCoreMulti = table_->Get<GameCoreMulti>();
@@ -27,7 +31,7 @@ void PaytablePopup::Show(std::shared_ptr<const Paytable> table) {
   uiPaytable->ActivateButtons();
   if (redTableBgs.empty()) redTableBgs = {redBG1, redBG2, redBG3, redBG4, redBG5};
   UpdateRedColumns();
-  if (IPhoneXResize::IsLargeScreen() && bg) {
+  if (IPhoneXResize::IsLargeScreen()) {
     bg->SetOffsets({kLargeScreenInsetX, bg->OffsetMin().y}, {-kLargeScreenInsetX, bg->OffsetMax().y});
   }
 }
@@ -37,9 +41,7 @@ void PaytablePopup::Hide() { GetNode()->SetActive(false); }
 void PaytablePopup::UpdateRedColumns() {
   const int bet = gameCoreMulti->betNumber;
   betNumberText->text = "BET " + std::to_string(bet);
-  for (int k = 1; k <= static_cast<int>(redTableBgs.size()); ++k) {
-    if (redTableBgs[k - 1]) redTableBgs[k - 1]->SetActive(k == bet);
-  }
+  for (int k = 1; k <= static_cast<int>(redTableBgs.size()); ++k) redTableBgs[k - 1]->SetActive(k == bet);
   UpdateButtons();
 }
 

@@ -37,6 +37,9 @@ class PaytablePopup : public Component {
   Handle<Text> betNumberText;
   Handle<Node> bg;
 
+ protected:
+  void OnCreate() override;
+
  private:
   std::vector<Handle<Node>> redTableBgs;
 

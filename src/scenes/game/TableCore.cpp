@@ -1,24 +1,19 @@
 #include "scenes/game/TableCore.h"
 
-#include <algorithm>
-
-#include "scenes/CreditText.h"
-
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/SaveHealth.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
-#include "framework/sound/OldSoundManager.h"
 #include "helpers/MathHelper.h"
-#include "poker/trainers/HoldVerdict.h"
+#include "scenes/SceneSound.h"
 #include "scenes/Scenes.h"
 #include "scenes/StoredCount.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/TableOffers.h"
+#include "scenes/game/TableTexts.h"
 #include "scenes/menus/ModeSelection.h"
+#include "scenes/popups/BackKey.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "widgets/controls/ButtonTextFader.h"
@@ -62,41 +57,30 @@ void TableCore::SetUp() {
   if (Stored().GetInt(PlayerPrefKeys::CoinsPerBet) <= 0) {
     Stored().SetInt(PlayerPrefKeys::CoinsPerBet, kDefaultCoinsPerBet);
   }
-  if (winText) winText->text.clear();
-  if (modeNameText) modeNameText->text = Machine()->modeName;
+  winText->text.clear();
+  modeNameText->text = Machine()->modeName;
   PrepareTrainer();
-  if (uiMessage) {
-    uiMessage->Init(Machine()->modeName);
-    uiMessage->Hide();
-  }
-  ShowMessageAfter(kMessageAtStart);
-  SaveHealth::OnChange().Add(this, &TableCore::TellOfSaving);
-  if (SaveHealth::IsFailing()) TellOfSaving(true);
+  messageLine_.SetUp(*this, *uiMessage, Machine()->modeName, kMessageAtStart);
   for (const Handle<ScenePopup>* popup :
        {&creditsPopup, &noCreditsPopup, &optionsPopup, &shopPopup, &bonusPopup, &rateUsPopup, &packPopup}) {
-    if (*popup) (*popup)->Hide();
+    (*popup)->Hide();
   }
-  if (uiTrainer) uiTrainer->Hide();
-  if (debugPopup) {
-    debugPopup->Init(Machine()->deck);
-    debugPopup->Hide();
-  }
-  if (offerwallHander) offerwallHander->SetUpdateCashAction({this, &TableCore::BetChanged});
+  uiTrainer->Hide();
+  debugPopup->Init(Machine()->deck);
+  debugPopup->Hide();
+  offerwallHander->SetUpdateCashAction({this, &TableCore::BetChanged});
   SetDealBlinking(true);
 }
 
 // Texts.
 
 void TableCore::BetChanged() {
-  const std::int64_t v = CoinsPerBet();
-  // The ticker counts in a win that the balance already holds.
-  const std::int64_t coins =
-      std::max<std::int64_t>(GameCore::coins - MathHelper::SaturatingMultiply(justWonCredits, v), 0);
-  if (betText) betText->text = "BET " + std::to_string(betNumber);
-  if (cashText) cashText->text = "CASH " + Scenes::Dollars(coins);
-  if (creditsText) creditsText->text = "CREDIT " + std::to_string(coins / v);
-  if (creditsButtonText) creditsButtonText->text = CreditValueText(v);
-  if (winText && justWonCoins > 0) winText->text = "WIN " + std::to_string(justWonCoins / v - justWonCredits);
+  TableTexts texts = TableTexts::Of(GameCore::coins, CoinsPerBet(), betNumber, *this);
+  betText->text = std::move(texts.bet);
+  cashText->text = std::move(texts.cash);
+  creditsText->text = std::move(texts.credits);
+  creditsButtonText->text = std::move(texts.creditValue);
+  if (texts.win) winText->text = std::move(*texts.win);
   RefreshTableTexts();
 }
 
@@ -110,18 +94,16 @@ void TableCore::ChangeCoinsPerBet(int amount) {
 // A win is the player's, and on disk, as soon as it is paid; the ticker only counts it into the texts.
 void TableCore::AddCoins(std::int64_t amount) {
   InstantGetCoinsFromTicker();
-  justWonCoins = amount;
-  justWonCredits = amount / CoinsPerBet();
+  StartTicker(amount, CoinsPerBet());
   CoinBalance::Grant(MathHelper::SaturatingMultiply(justWonCredits, CoinsPerBet()));
   CoinBalance::Owe(0);
   Stored().Save();
-  coinTickerTimeCounter = 0;
   BetChanged();
 }
 
 void TableCore::InstantGetCoinsFromTicker() {
-  justWonCredits = 0;
-  loopWinSound = false;
+  CollectTicker();
+  StopLoop();
   BetChanged();
 }
 
@@ -133,21 +115,13 @@ void TableCore::ReduceCoins(std::int64_t amount) {
 }
 
 void TableCore::RunTicker() {
-  if (justWonCredits <= 0) return;
+  if (!IsTicking()) return;
   const float delta = Time::Delta();
-  coinTickerTimeCounter -= delta;
-  if (loopWinSound) {
-    loopWinSoundCounter += delta;
-    if (loopWinSoundCounter >= kLoopSeconds) {
-      loopWinSoundCounter = 0;
-      PlaySound("win7_loop");
-      if (++hapticFeedbackCounter <= kLoopHaptics) Haptic(Feedback::ImpactMedium);
-    }
+  if (const Beat beat = LoopBeat(delta); beat != Beat::None) {
+    PlaySound(TopPrizeLoop::kSound);
+    if (beat == Beat::SoundAndPulse) Haptic(Feedback::ImpactMedium);
   }
-  if (coinTickerTimeCounter > 0) return;
-  coinTickerTimeCounter = kTickSeconds;
-  --justWonCredits;
-  BetChanged();
+  if (TickerCounts(delta)) BetChanged();
 }
 
 void TableCore::OnUpdate() {
@@ -174,15 +148,13 @@ void TableCore::WatchBonus() {
     bonusPopupShown = false;
     return;
   }
-  if (bonusPopupShown || !bonusPopup) return;
+  if (bonusPopupShown) return;
   bonusPopupShown = true;
   bonusPopup->Show({this, &TableCore::BetChanged});
 }
 
-// A press with a popup open is that popup's, even one that the back key does not close.
 void TableCore::WatchBackKey() {
-  if (!menuButton || !menuButton->interactable || ScenePopup::Frontmost()) return;
-  if (Input::I().TakeBackPress()) MenuButtonPressed();
+  if (BackKey::TakeForScreen(*menuButton)) MenuButtonPressed();
 }
 
 // Buttons.
@@ -209,7 +181,7 @@ void TableCore::CreditsButtonPressed() {
   PlayButtonSound();
   InstantGetCoinsFromTicker();
   ForgoDoubleUp();
-  if (creditsPopup) creditsPopup->Show({this, &TableCore::BetChanged});
+  creditsPopup->Show({this, &TableCore::BetChanged});
 }
 
 void TableCore::BuyCoinsButtonPressed() {
@@ -217,14 +189,14 @@ void TableCore::BuyCoinsButtonPressed() {
   Track(AnalyticsHandlerAdjust::ADD_COINS_BUTTON_GAMEPLAY_PAGE);
   HideCreditsPopup();
   InstantGetCoinsFromTicker();
-  if (shopPopup) shopPopup->Show({this, &TableCore::BetChanged});
+  shopPopup->Show({this, &TableCore::BetChanged});
 }
 
 void TableCore::OptionsButtonPressed() {
   PlayButtonSound();
   HideCreditsPopup();
   InstantGetCoinsFromTicker();
-  if (optionsPopup) optionsPopup->Show({this, &TableCore::BetChanged});
+  optionsPopup->Show({this, &TableCore::BetChanged});
 }
 
 void TableCore::MenuButtonPressed() {
@@ -239,13 +211,11 @@ void TableCore::MenuButtonPressed() {
 }
 
 void TableCore::ShowAd() {
-  if (Stored().GetInt(PlayerPrefKeys::IsAmbientOn) != 1) return;
-  if (OldSoundManager* sound = OldSoundManager::instance()) sound->ChangeVolumeSound(OldSoundManager::kMusic, 0);
+  if (Stored().GetInt(PlayerPrefKeys::IsAmbientOn) == 1) SceneSound::SetMusicFactor(0);
 }
 
 void TableCore::OnInterstitialAdClosed() {
-  if (Stored().GetInt(PlayerPrefKeys::IsAmbientOn) != 1) return;
-  if (OldSoundManager* sound = OldSoundManager::instance()) sound->ChangeVolumeSound(OldSoundManager::kMusic, 1);
+  if (Stored().GetInt(PlayerPrefKeys::IsAmbientOn) == 1) SceneSound::SetMusicFactor(1);
 }
 
 // The round.
@@ -259,32 +229,31 @@ bool TableCore::TakeBet() {
   if (isLeaving_) return false;
   const std::int64_t cost = BetCost();
   if (GameCore::coins < cost) {
-    if (noCreditsPopup) noCreditsPopup->Show({this, &TableCore::BetChanged});
+    noCreditsPopup->Show({this, &TableCore::BetChanged});
     SetAllButtons(true);
     SetDealBlinking(true);
     return false;
   }
   gameSpeed = GameSpeeds()[GameSpeedSetting() - 1];
-  if (uiTrainer) uiTrainer->Hide();
+  uiTrainer->Hide();
   justWonCoins = 0;
   ReduceCoins(cost);
   return true;
 }
 
 void TableCore::SetAllButtons(bool enabled) {
-  for (const Handle<Button>* button : {&dealButton, &bet5Button, &bet1Button, &creditsButton, &menuButton}) {
-    SetInteractable(*button, enabled);
+  for (const Handle<Button>* button :
+       {&dealButton, &bet1Button, &creditsButton, &menuButton, &optionsButton, &buyCoinsButton}) {
+    SetInteractable(**button, enabled);
   }
-  // Plainly, unless the template gives them a fader for their look.
-  for (const Handle<Button>* button : {&optionsButton, &buyCoinsButton}) SetInteractable(*button, enabled);
+  if (bet5Button) SetInteractable(*bet5Button, enabled);
   SetTableButtons(enabled);
   ShowDealGlow();
 }
 
-void TableCore::SetInteractable(const Handle<Button>& button, bool enabled) {
-  if (!button) return;
-  if (auto* fader = button->GetNode()->Get<ButtonTextFader>()) return fader->SetInteractible(enabled);
-  button->interactable = enabled;
+void TableCore::SetInteractable(Button& button, bool enabled) {
+  if (auto* fader = button.GetNode()->Get<ButtonTextFader>()) return fader->SetInteractible(enabled);
+  button.interactable = enabled;
 }
 
 void TableCore::SetDealBlinking(bool blinking) {
@@ -294,7 +263,7 @@ void TableCore::SetDealBlinking(bool blinking) {
 
 void TableCore::ShowDealGlow() {
   // The glow invites a tap, which a disabled button does not take.
-  if (dealButtonBlink) dealButtonBlink->SetActive(dealBlinks_ && dealButton && dealButton->interactable);
+  dealButtonBlink->SetActive(dealBlinks_ && dealButton->interactable);
 }
 
 void TableCore::CelebrateWin(std::int64_t won, std::int64_t betCost, bool topPrize) {
@@ -304,7 +273,7 @@ void TableCore::CelebrateWin(std::int64_t won, std::int64_t betCost, bool topPri
   if (stored.GetInt(PlayerPrefKeys::NumberOfPlays) >= kPlaysBeforeReview &&
       stored.GetInt(PlayerPrefKeys::PlayerHasSeenReviewPrompt) == 0 && won > betCost) {
     stored.SetInt(PlayerPrefKeys::PlayerHasSeenReviewPrompt, 1);
-    if (rateUsPopup) rateUsPopup->Show({this, &TableCore::BetChanged});
+    rateUsPopup->Show({this, &TableCore::BetChanged});
   }
   if (won < MathHelper::SaturatingMultiply(betCost, kBigWinBets)) {
     PlaySound("win3");
@@ -313,10 +282,8 @@ void TableCore::CelebrateWin(std::int64_t won, std::int64_t betCost, bool topPri
   Haptic(Feedback::Success);
   if (!topPrize) return PlaySound("win7");
   isHighestHand = true;
-  loopWinSound = true;
-  loopWinSoundCounter = 0;
-  hapticFeedbackCounter = 0;
-  PlaySound("win7_loop");
+  StartLoop();
+  PlaySound(TopPrizeLoop::kSound);
 }
 
 void TableCore::CountRound() {
@@ -327,9 +294,9 @@ void TableCore::CountRound() {
 }
 
 void TableCore::OfferDraw() {
-  SetInteractable(dealButton, true);
+  SetInteractable(*dealButton, true);
   dealButtonText->text = kDrawLabel;
-  if (offerwallHander) offerwallHander->CheckForCredits();
+  offerwallHander->CheckForCredits();
 }
 
 void TableCore::BackToIdle() {
@@ -341,14 +308,11 @@ void TableCore::BackToIdle() {
 
 void TableCore::FinishRound() {
   if (isHighestHand) {
-    StopMessage();
-    if (uiMessage) uiMessage->Show(kTopPrizeMessage);
+    messageLine_.ShowTopPrize();
   } else {
     ShowMessageAfter(kMessageAfterRound);
   }
-  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1 && !isWaitingForTrainer && !combinationDictionary.empty()) {
-    ShowTrainerFeedback();
-  }
+  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1 && HasVerdict()) ShowTrainerFeedback();
   const int plays = CountUp(PlayerPrefKeys::NumberOfPlays);
   SetBusy(false);
   OfferPack(plays);
@@ -368,41 +332,29 @@ void TableCore::OfferPack(int plays) {
   if (!pack.empty()) StartRoutine(ShowPackLater(std::move(pack)));
 }
 
+std::string TableCore::PackForPlays(int plays) {
+  StoredSettings& stored = Stored();
+  const std::string_view pack = TablePacks::Offered(plays, PackEdges(),
+                                                    {.starter = stored.GetInt(PlayerPrefKeys::hasSeenStarterPack) != 0,
+                                                     .expert = stored.GetInt(PlayerPrefKeys::hasSeenExpertPack) != 0});
+  if (pack == PlayerPrefKeys::starterPackStartDate) stored.SetInt(PlayerPrefKeys::hasSeenStarterPack, 1);
+  if (pack == PlayerPrefKeys::expertPackStartDate) stored.SetInt(PlayerPrefKeys::hasSeenExpertPack, 1);
+  return std::string(pack);
+}
+
 Routine TableCore::ShowPackLater(std::string packKey) {
   co_await Seconds(kPackDelay);
   TableOffers* offers = TableOffers::Plugged();
   if (!offers || offers->ActivePackQuantity() > kMostActivePacks) co_return;
   offers->ActivatePack(packKey);
-  if (packPopup) packPopup->ShowFor(packKey, {this, &TableCore::BetChanged});
+  packPopup->ShowFor(packKey, {this, &TableCore::BetChanged});
 }
 
 // The message line.
 
-void TableCore::StopMessage() {
-  StopRoutine(showMessage);
-  if (uiMessage) uiMessage->Hide();
-}
+void TableCore::StopMessage() { messageLine_.Stop(); }
 
-void TableCore::ShowMessageAfter(float seconds) {
-  StopRoutine(showMessage);
-  showMessage = StartRoutine(ShowMessageLater(seconds));
-}
-
-Routine TableCore::ShowMessageLater(float seconds) {
-  co_await Seconds(seconds);
-  if (!uiMessage) co_return;
-  // While progress is not saved, the line says so rather than its hints.
-  SaveHealth::IsFailing() ? uiMessage->Show(kNotSaved) : uiMessage->Show();
-}
-
-// Saving.
-
-void TableCore::TellOfSaving(bool failing) {
-  if (!uiMessage) return;
-  if (!failing) return uiMessage->Show(kSavedAgain);
-  StopRoutine(showMessage);
-  uiMessage->Show(kNotSaved);
-}
+void TableCore::ShowMessageAfter(float seconds) { messageLine_.ShowAfter(seconds); }
 
 // The trainer.
 
@@ -411,51 +363,24 @@ void TableCore::PrepareTrainer() const {
 }
 
 void TableCore::StartTrainer(std::span<const Card> deck, const Hand& hand) {
-  StopRoutine(startTrainer);
-  startTrainer = StartRoutine(Trainer::checkOdds(deck, hand, this, Machine(), betNumber));
-  isWaitingForTrainer = true;
+  RunTrainer(*this, deck, hand, Machine(), betNumber);
 }
 
 void TableCore::TrainerDone(const HoldTotals& totals) {
-  combinationDictionary = totals;
-  isWaitingForTrainer = false;
+  KeepReport(totals);
   // While a round or a double-up is being played out the verdict waits; the end of the round shows it.
   if (!hasDealed && !IsBusy()) ShowTrainerFeedback();
 }
 
-int TableCore::GetPlayerCreditsFromTrainer() const {
-  return HoldVerdict::CreditsOf(combinationDictionary, playerCardsHolded);
-}
-
-bool TableCore::AcceptsPlayerHold() {
-  trainerCardsHolded = HoldVerdict::AcceptedHold(combinationDictionary, playerCardsHolded, numberOfWildCardsInStarthand,
-                                                 Trainer::winPerc());
-  return trainerCardsHolded == playerCardsHolded;
-}
-
-Hand TableCore::OptimalHand() const {
-  Hand optimal;
-  for (int i = 0; i < kHandSize; ++i) {
-    optimal[i] = trainerCardsHolded[i] ? dealHand[i] : Card{Card::Suit::Club, Card::Value::Nothing};
-  }
-  return optimal;
-}
-
 // Small services.
 
-void TableCore::HideCreditsPopup() {
-  if (creditsPopup) creditsPopup->Hide();
-}
+void TableCore::HideCreditsPopup() { creditsPopup->Hide(); }
 
-void TableCore::PlayButtonSound() { PlaySound(GameCore::buttonSoundID); }
+void TableCore::PlayButtonSound() { SceneSound::Button(); }
 
-void TableCore::PlaySound(const std::string& name) {
-  if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySound(name);
-}
+void TableCore::PlaySound(const std::string& name) { SceneSound::Play(name); }
 
-void TableCore::PlaySoundWithDelay(const std::string& name, float seconds) {
-  if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySoundWithDelay(name, seconds);
-}
+void TableCore::PlaySoundWithDelay(const std::string& name, float seconds) { SceneSound::PlayAfter(name, seconds); }
 
 void TableCore::Haptic(Feedback type) {
   if (auto* haptics = HapticFeedbackController::instance()) haptics->Trigger(type);

@@ -10,8 +10,13 @@
 #include "engine/ui/Text.h"
 #include "poker/paytables/Paytable.h"
 #include "poker/trainers/Trainer.h"
+#include "scenes/game/MessageLine.h"
+#include "scenes/game/TablePacks.h"
+#include "scenes/game/TableTrainer.h"
+#include "scenes/game/TopPrizeLoop.h"
 #include "scenes/game/UIDebugPopup.h"
 #include "scenes/game/UITrainer.h"
+#include "scenes/game/WinTicker.h"
 #include "scenes/popups/ScenePopup.h"
 #include "scenes/popups/UIMessage.h"
 #include "services/offerwall/OfferwallHandler.h"
@@ -19,14 +24,16 @@
 
 namespace tindlewick {
 
-/// What the two tables of the scene-based game share: the bet and its texts, the win ticker that counts a win into
-/// the balance, the top prize's sound loop, the bonus popup, the back key, the message line, the popups behind the
-/// buttons, the pack offers and the trainer's verdict rule. The balance is `GameCore::coins`.
+/// What the two tables of the scene-based game share, and the wiring of their parts: the win ticker (`WinTicker`),
+/// the top prize's sound (`TopPrizeLoop`), the trainer's run and verdict (`TableTrainer`), the bar's texts
+/// (`TableTexts`), the message line (`MessageLine`), the back key (`BackKey`) and the pack offers (`TablePacks`).
+/// Here are the bet, the buttons and the popups behind them, the gift's popup and the steps of a round that both
+/// tables take. The balance is `GameCore::coins`.
 ///
 /// A win is counted into the balance a credit at a time for the show, but it is the player's once it is decided: any
 /// button, a pause and a quit collect what is left at once, and a quit pays a draw or a double-up's pick that is still
 /// being revealed.
-class TableCore : public Component, public TrainerListener {
+class TableCore : public Component, public TrainerListener, public WinTicker, public TopPrizeLoop, public TableTrainer {
  public:
   using Feedback = HapticFeedbackController::FeedbackType;
 
@@ -67,6 +74,8 @@ class TableCore : public Component, public TrainerListener {
   /// With the trainer on, starts taking the machine's census, so that the first deal need not wait for it.
   void PrepareTrainer() const;
 
+  // The template's references. Every one is there at set-up but the bet-5 button, which only the single-hand table has.
+
   Handle<Button> dealButton;
   Handle<Text> dealButtonText;
   /// Shown while the deal button blinks.
@@ -96,37 +105,25 @@ class TableCore : public Component, public TrainerListener {
   Handle<Node> canvasTrainer;
   Handle<OfferwallHandler> offerwallHander;
 
+  // The round.
+
   /// Credits bet on each hand, 1 to 5: also the column of the paytable that pays.
   int betNumber = 1;
   float gameSpeed = 0.1f;
   /// Cards have been dealt and not yet drawn.
   bool hasDealed = false;
-  /// The amount that the ticker pays, and its credits that are not counted yet.
-  std::int64_t justWonCoins = 0;
-  std::int64_t justWonCredits = 0;
-  float coinTickerTimeCounter = 0;
-  bool loopWinSound = false;
-  float loopWinSoundCounter = 0;
-  int hapticFeedbackCounter = 0;
+  /// The round's hand pays the most of its column.
   bool isHighestHand = false;
+  /// Rounds since the last cloud save of this visit.
   int gamesPlayedCounter = 0;
-  int numberOfWildCardsInStarthand = 0;
   Hand dealHand{};
+  /// The final hand of the round drawn last, as the trainer's verdict gives it back to the table.
   Hand tempPlayerHand{};
-
-  bool isWaitingForTrainer = false;
-  RoutineId startTrainer = RoutineId::None;
-  HoldTotals combinationDictionary;
-  HoldPattern playerCardsHolded{};
-  HoldPattern trainerCardsHolded{};
   bool bonusPopupShown = false;
 
  protected:
   static constexpr const char* kDealLabel = "DEAL";
   static constexpr const char* kDrawLabel = "DRAW";
-  static constexpr const char* kTopPrizeMessage = "MEGA JACKPOT!!!";
-  static constexpr const char* kNotSaved = "PROGRESS IS NOT BEING SAVED";
-  static constexpr const char* kSavedAgain = "PROGRESS IS SAVED AGAIN";
 
   /// The machine this table plays.
   virtual std::shared_ptr<const Paytable> Machine() const = 0;
@@ -141,8 +138,8 @@ class TableCore : public Component, public TrainerListener {
   /// The deal, double-up and other buttons that the table has beyond the shared ones.
   virtual void SetTableButtons(bool /*enabled*/) {}
   virtual void ShowTrainerFeedback() = 0;
-  /// The pack for this many plays, if any, by the table's own rule; the developer's choice is taken before it.
-  virtual std::string PackForPlays(int plays) = 0;
+  /// The edges of the pack offers' rule on this table.
+  virtual TablePacks::Edges PackEdges() const = 0;
   /// Choosing another value of a credit gives up the double-up that a win offers.
   virtual void ForgoDoubleUp() {}
   /// Pays a draw that is decided but not yet shown, at a quit.
@@ -165,7 +162,7 @@ class TableCore : public Component, public TrainerListener {
   std::int64_t BetCost() const;
   void SetAllButtons(bool enabled);
   /// Through the label's fader where the button has one.
-  static void SetInteractable(const Handle<Button>& button, bool enabled);
+  static void SetInteractable(Button& button, bool enabled);
   /// The deal button blinks while it waits for the player, and only while it is enabled.
   void SetDealBlinking(bool blinking);
   void PlayButtonSound();
@@ -189,29 +186,19 @@ class TableCore : public Component, public TrainerListener {
   /// The last of a round: the message, the trainer's verdict, the count of plays and the pack offer.
   void FinishRound();
   void StartTrainer(std::span<const Card> deck, const Hand& hand);
-  /// On the message line, when progress stops reaching the disk and when it does again.
-  void TellOfSaving(bool failing);
-  /// The player's hold or the best, by the rule that forgives a small loss; `trainerCardsHolded` is set to it.
-  bool AcceptsPlayerHold();
-  int GetPlayerCreditsFromTrainer() const;
-  /// The dealt hand with the blank card where the best hold draws.
-  Hand OptimalHand() const;
 
  private:
-  static constexpr float kTickSeconds = 0.05f;
-  static constexpr float kLoopSeconds = 1.8f;
-  static constexpr int kLoopHaptics = 7;
-
   void RunTicker();
   void WatchBonus();
   void WatchBackKey();
   void OfferPack(int plays);
-  Routine ShowMessageLater(float seconds);
+  /// The pack for this many plays, if any, by the table's edges; the seen-flag of the one chosen is stored.
+  std::string PackForPlays(int plays);
   Routine ShowPackLater(std::string packKey);
 
   void ShowDealGlow();
 
-  RoutineId showMessage = RoutineId::None;
+  MessageLine messageLine_;
   bool dealBlinks_ = false;
   bool busy_ = false;
   bool isLeaving_ = false;

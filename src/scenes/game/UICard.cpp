@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "engine/templates/Bindings.h"
 #include "framework/sound/OldSoundManager.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
@@ -19,9 +20,10 @@ void PlayFlipSound() {
 }  // namespace
 
 void UICard::OnCreate() {
-  face = faceImage ? faceImage->Get<Image>() : nullptr;
+  RequireBindings(*this);
+  face = faceImage->Require<Image>();
   ShowFace(false);
-  if (holdLabel) holdLabel->SetActive(false);
+  holdLabel->SetActive(false);
   if (const Node* table = World::I().FindNode("GameCore")) {
     gameCore = table->Get<GameCore>();
   } else if (const Node* multi = World::I().FindNode("GameCoreMulti")) {
@@ -70,7 +72,7 @@ void UICard::FaceDown(Card::Suit suit, Card::Value value) {
 void UICard::FaceUp(float flipDelay) { StartTurn(flipDelay); }
 
 void UICard::Reset() {
-  if (holdLabel) holdLabel->SetActive(false);
+  holdLabel->SetActive(false);
   isHolded = false;
 }
 
@@ -81,7 +83,7 @@ void UICard::SelectCard() {
 
 void UICard::Hold() {
   isHolded = !isHolded;
-  if (holdLabel) holdLabel->SetActive(isHolded);
+  holdLabel->SetActive(isHolded);
   PlayFlipSound();
   if (!gameCoreMulti) return;
   if (isHolded) {
@@ -111,13 +113,11 @@ void UICard::OnPointerEnter(const PointerEvent&) {
 }
 
 void UICard::ShowFace(bool faceUp) {
-  if (backImage) backImage->SetActive(!faceUp);
-  if (faceImage) faceImage->SetActive(faceUp);
+  backImage->SetActive(!faceUp);
+  faceImage->SetActive(faceUp);
 }
 
-void UICard::SetFacePicture() {
-  if (face) face->sprite = UICardFaces::Picture(cardSuit, cardValue);
-}
+void UICard::SetFacePicture() { face->sprite = UICardFaces::Picture(cardSuit, cardValue); }
 
 void UICard::StartTurn(float delay) {
   StopRoutine(turn_);

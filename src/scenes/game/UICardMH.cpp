@@ -1,10 +1,12 @@
 #include "scenes/game/UICardMH.h"
 
 #include "engine/scene/Node.h"
+#include "engine/templates/Bindings.h"
 
 namespace tindlewick {
 
 void UICardMH::OnCreate() {
+  RequireBindings(*this);
   ShowFace(false);
   isHolded = false;
 }
@@ -31,8 +33,8 @@ void UICardMH::Unhold() {
 }
 
 void UICardMH::ShowFace(bool faceUp) {
-  if (faceImage) faceImage->SetActive(faceUp);
-  if (backImage) backImage->SetActive(!faceUp);
+  faceImage->SetActive(faceUp);
+  backImage->SetActive(!faceUp);
 }
 
 Routine UICardMH::TurnLater(float delay) {

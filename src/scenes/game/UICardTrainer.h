@@ -16,6 +16,9 @@ class UICardTrainer : public Component {
   Handle<Node> backImage;
   Card::Value cardValue = Card::Value::Nothing;
 
+ protected:
+  void OnCreate() override;
+
   TEMPLATE_FIELDS(UICardTrainer, Component, faceImage, backImage)
 };
 

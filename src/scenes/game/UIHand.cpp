@@ -1,6 +1,7 @@
 #include "scenes/game/UIHand.h"
 
 #include "engine/scene/Node.h"
+#include "engine/templates/Bindings.h"
 #include "framework/sound/OldSoundManager.h"
 #include "scenes/game/TableCore.h"
 #include "scenes/game/UIPaytableModule.h"
@@ -9,6 +10,7 @@
 namespace tindlewick {
 
 void UIHand::OnCreate() {
+  RequireBindings(*this);
   if (cards.empty()) {
     for (UICard* card : GetNode()->GetAllInChildren<UICard>(true)) cards.emplace_back(card);
   }
@@ -66,21 +68,17 @@ void UIHand::ShowPaytableModule(float delay, bool isDraw) {
 
 void UIHand::HidePaytableModule() {
   StopRoutine(badge_);
-  if (paytableModule) paytableModule->Hide();
+  paytableModule->Hide();
 }
 
-void UIHand::Activate() {
-  if (faderHolder) faderHolder->SetActive(false);
-}
+void UIHand::Activate() { faderHolder->SetActive(false); }
 
-void UIHand::Deactivate() {
-  if (faderHolder) faderHolder->SetActive(true);
-}
+void UIHand::Deactivate() { faderHolder->SetActive(true); }
 
 Routine UIHand::ShowBadge(float delay, bool isDraw) {
   co_await Seconds(delay);
   co_await TableCore::UntilStored();
-  if (paytableModule) paytableModule->Show(currentHandName, currentCoins, paytableColorID);
+  paytableModule->Show(currentHandName, currentCoins, paytableColorID);
   if (!isDraw) co_return;
   if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySound("winmultihand");
   if (auto* haptics = HapticFeedbackController::instance()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/templates/Bindings.h"
 #include "poker/rules/HandNames.h"
 
 namespace tindlewick {
@@ -13,6 +14,8 @@ constexpr float kOneLineHeight = 50;
 
 }  // namespace
 
+void UIPaytableModule::OnCreate() { RequireBindings(*this); }
+
 void UIPaytableModule::Show(std::string_view displayName, std::int64_t coins, int colorID) {
   const auto& lowerCase = HandNames::namesLowerCase();
   const auto name = lowerCase.find(displayName);
@@ -20,17 +23,17 @@ void UIPaytableModule::Show(std::string_view displayName, std::int64_t coins, in
   UpdateBet(coins);
   if (!colors.empty()) {
     const Color color = colors[std::clamp<std::size_t>(colorID, 0, colors.size() - 1)];
-    if (frameOneLine) frameOneLine->color = color;
-    if (frameTwoLines) frameTwoLines->color = color;
+    frameOneLine->color = color;
+    frameTwoLines->color = color;
   }
   const float height = nameText->PreferredHeight();
   Node* nameNode = nameText->GetNode();
   nameNode->SetSize({nameNode->Size().x, height});
   hasTwoLines = height > kOneLineHeight;
-  if (frameOneLine) frameOneLine->GetNode()->SetActive(!hasTwoLines);
-  if (detailsOneLine) detailsOneLine->SetActive(!hasTwoLines);
-  if (frameTwoLines) frameTwoLines->GetNode()->SetActive(hasTwoLines);
-  if (detailsTwoLines) detailsTwoLines->SetActive(hasTwoLines);
+  frameOneLine->GetNode()->SetActive(!hasTwoLines);
+  detailsOneLine->SetActive(!hasTwoLines);
+  frameTwoLines->GetNode()->SetActive(hasTwoLines);
+  detailsTwoLines->SetActive(hasTwoLines);
   GetNode()->SetActive(true);
 }
 

@@ -27,6 +27,9 @@ class UIPaytableModule : public Component {
   std::vector<Color> colors;
   bool hasTwoLines = false;
 
+ protected:
+  void OnCreate() override;
+
   TEMPLATE_FIELDS(UIPaytableModule, Component, nameText, valueText, frameOneLine, frameTwoLines, detailsOneLine,
                   detailsTwoLines, colors)
 };

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
+#include "engine/templates/Bindings.h"
 #include "scenes/StoredCount.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
@@ -12,11 +13,14 @@
 
 namespace tindlewick {
 
+// The panel finds its table by name.
+void UITrainer::OnCreate() { RequireBindings(*this, {"gameCore", "gameCoreMulti"}); }
+
 void UITrainer::ShowNotOptimal(const Hand& hand) {
   Log::Info("ShowNotOptimal");
   optimalCounter = 0;
   const int shown = CountUp(PlayerPrefKeys::TrainerTooltipShowCounter);
-  if (shown > kTooltipShows && toolTip) toolTip->SetActive(false);
+  if (shown > kTooltipShows) toolTip->SetActive(false);
   const Handle<UICardTrainer>* cards[kHandSize] = {&card1, &card2, &card3, &card4, &card5};
   for (int i = 0; i < kHandSize; ++i) (*cards[i])->Flip(hand[i].suit, hand[i].value);
   GetNode()->SetActive(true);
@@ -50,14 +54,13 @@ void UITrainer::SeeThrough(bool seeThrough) {
   ColorTool::SetAlpha(GetNode(), seeThrough ? 0 : 1);
   if (seeThrough) return;
   const Node* multi = World::I().FindNode("GameCoreMulti");
-  if (auto* table = multi ? multi->Get<GameCoreMulti>() : nullptr; table && table->uiMessage)
-    table->uiMessage->TempShow();
+  if (auto* table = multi ? multi->Get<GameCoreMulti>() : nullptr) table->uiMessage->TempShow();
 }
 
 void UITrainer::OnPointerEnter(const PointerEvent&) {
   if (!notOptimalHolder->IsActiveInHierarchy()) return;
   Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerTooltipShowCounter, kTooltipUsed);
-  if (toolTip) toolTip->SetActive(false);
+  toolTip->SetActive(false);
   if (const Node* single = World::I().FindNode("GameCore")) {
     if (auto* table = single->Get<GameCore>()) table->ShowTrainerCards();
   } else if (const Node* multi = World::I().FindNode("GameCoreMulti")) {

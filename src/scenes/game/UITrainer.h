@@ -46,6 +46,9 @@ class UITrainer : public Component, public HoverHandler {
   /// Optimal holds since the last verdict that was not.
   int optimalCounter = 0;
 
+ protected:
+  void OnCreate() override;
+
  private:
   /// Shown this often, the hint to point at the panel goes; once it has been used, for good.
   static constexpr int kTooltipShows = 5;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/templates/Bindings.h"
 
 #include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
@@ -46,10 +47,6 @@ int TileLevel(std::string_view className) {
   const auto found = std::ranges::find(PokerCF::UsedLevelIds, className);
   return found == PokerCF::UsedLevelIds.end() ? kLevelOfNoLevel
                                               : static_cast<int>(found - PokerCF::UsedLevelIds.begin()) + 1;
-}
-
-void SetActive(Node* node, bool active) {
-  if (node) node->SetActive(active);
 }
 
 Routine OpenURLWithDelay(std::string address) {
@@ -104,20 +101,21 @@ std::vector<Sprite> ModeSelection::SoonSeen() {
 }
 
 void ModeSelection::OnStart() {
+  RequireBindings(*this);
   _instance = this;
   Engine::I().PrepareSheets(SoonSeen(), *GetNode());
   Engine::I().targetFrameRate = 60;
   SetLocalNotifications();
   CoinBalance::Get();
   // Put away without the options' own upload on closing: the screen uploads once below.
-  if (optionsPopup) optionsPopup->GetNode()->SetActive(false);
-  if (shopPopup) shopPopup->Hide();
+  optionsPopup->GetNode()->SetActive(false);
+  shopPopup->Hide();
   UpdateLoginState();
   UpdateCash();
   for (const std::string_view name : Paytables::ClassNames()) paytables.emplace(name, Paytables::Create(name));
   BuildTiles(modulesHolderSingle, singleTilePrototype, true);
   BuildTiles(modulesHolderMulti, multiTilePrototype, false);
-  if (offerwallHander) offerwallHander->SetUpdateCashAction({this, &ModeSelection::UpdateCash});
+  offerwallHander->SetUpdateCashAction({this, &ModeSelection::UpdateCash});
   checkOfferwallCreditsTimer = kFirstOfferwallCheck;
   if (PlayFabHandler* cloud = PlayFabHandler::instance()) cloud->SaveDataToCloud();
   if (Engine::I().Stored().GetInt(PlayerPrefKeys::LastViewedMode) != 0) {
@@ -129,7 +127,6 @@ void ModeSelection::OnStart() {
 }
 
 void ModeSelection::BuildTiles(Node* holder, const Node* prototype, bool singleMode) {
-  if (!holder || !prototype) return;
   // A holder that scrolls keeps its tiles in its "Content".
   if (Node* content = holder->Find("Content")) holder = content;
   // The tiles that the scene places there lead elsewhere than to a machine, and follow the machines.
@@ -141,10 +138,8 @@ void ModeSelection::BuildTiles(Node* holder, const Node* prototype, bool singleM
     ModeSelectionButton* button = tile->GetInChildren<ModeSelectionButton>();
     button->modeID = std::string(name);
     button->singleMode = singleMode;
-    if (button->modeLogo) {
-      button->modeLogo->Get<Image>()->sprite =
-          PokerCF::LoadLevelMapSprite(singleMode ? VPGameModel::Single : VPGameModel::Multi, TileLevel(name));
-    }
+    button->modeLogo->Require<Image>()->sprite =
+        PokerCF::LoadLevelMapSprite(singleMode ? VPGameModel::Single : VPGameModel::Multi, TileLevel(name));
   }
   for (Node* tile : placed) tile->SetAsLastSibling();
 }
@@ -162,22 +157,22 @@ void ModeSelection::StartGame(const std::string& modeID) {
 
 void ModeSelection::ShowSingleMode() {
   Engine::I().Stored().SetInt(PlayerPrefKeys::LastViewedMode, 0);
-  SetActive(modulesHolderSingle, true);
-  SetActive(tabImageSingle, true);
-  SetActive(tabButtonMulti, true);
-  SetActive(modulesHolderMulti, false);
-  SetActive(tabImageMulti, false);
-  SetActive(tabButtonSingle, false);
+  modulesHolderSingle->SetActive(true);
+  tabImageSingle->SetActive(true);
+  tabButtonMulti->SetActive(true);
+  modulesHolderMulti->SetActive(false);
+  tabImageMulti->SetActive(false);
+  tabButtonSingle->SetActive(false);
 }
 
 void ModeSelection::ShowMultiMode() {
   Engine::I().Stored().SetInt(PlayerPrefKeys::LastViewedMode, 1);
-  SetActive(modulesHolderMulti, true);
-  SetActive(tabImageMulti, true);
-  SetActive(tabButtonSingle, true);
-  SetActive(modulesHolderSingle, false);
-  SetActive(tabImageSingle, false);
-  SetActive(tabButtonMulti, false);
+  modulesHolderMulti->SetActive(true);
+  tabImageMulti->SetActive(true);
+  tabButtonSingle->SetActive(true);
+  modulesHolderSingle->SetActive(false);
+  tabImageSingle->SetActive(false);
+  tabButtonMulti->SetActive(false);
 }
 
 void ModeSelection::SingleModeButtonPressed() {
@@ -190,9 +185,7 @@ void ModeSelection::MultiModeButtonPressed() {
   ShowMultiMode();
 }
 
-void ModeSelection::OpenShop() {
-  if (shopPopup) shopPopup->Show({this, &ModeSelection::UpdateCash});
-}
+void ModeSelection::OpenShop() { shopPopup->Show({this, &ModeSelection::UpdateCash}); }
 
 void ModeSelection::BuyCoinsPressed() {
   SceneSound::Button();
@@ -212,12 +205,12 @@ void ModeSelection::CollectCoinsPressed() {
 
 void ModeSelection::OptionsPressed() {
   SceneSound::Button();
-  if (optionsPopup) optionsPopup->Show({this, &ModeSelection::UpdateCash}, {this, &ModeSelection::UpdateLoginState});
+  optionsPopup->Show({this, &ModeSelection::UpdateCash}, {this, &ModeSelection::UpdateLoginState});
 }
 
 void ModeSelection::OpenMoreGames() {
   MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::MORE_GAMES_MODULE_CLICKED);
-  if (offerwallHander) offerwallHander->ShowOfferwall();
+  offerwallHander->ShowOfferwall();
 }
 
 void ModeSelection::OpenSdURL() {
@@ -225,8 +218,8 @@ void ModeSelection::OpenSdURL() {
   StartRoutine(OpenURLWithDelay(Engine::I().GetSettings().Text("links.sdTracker")));
 }
 
-void ModeSelection::ShowMultiButtonArea() { SetActive(multiButtonArea, true); }
-void ModeSelection::HideMultiButtonArea() { SetActive(multiButtonArea, false); }
+void ModeSelection::ShowMultiButtonArea() { multiButtonArea->SetActive(true); }
+void ModeSelection::HideMultiButtonArea() { multiButtonArea->SetActive(false); }
 
 void ModeSelection::HideButtonMultiMenuPressed() {
   HideMultiButtonArea();
@@ -240,11 +233,11 @@ void ModeSelection::HideOtherMultiMenus(const ModeSelectionButton* open) {
 }
 
 void ModeSelection::UpdateLoginState() {
-  if (Engine::I().Stored().GetInt(PlayerPrefKeys::HasReceivedLoginCoins) == 1) SetActive(FB_Tooltip, false);
+  if (Engine::I().Stored().GetInt(PlayerPrefKeys::HasReceivedLoginCoins) == 1) FB_Tooltip->SetActive(false);
   const PlayFabHandler* cloud = PlayFabHandler::instance();
   const bool loggedIn = cloud && cloud->isLoggedIn;
-  SetActive(facebookLoginButton, !loggedIn);
-  SetActive(inviteButton, loggedIn);
+  facebookLoginButton->SetActive(!loggedIn);
+  inviteButton->SetActive(loggedIn);
 }
 
 void ModeSelection::FacebookLoginButtonPressed() {
@@ -255,11 +248,11 @@ void ModeSelection::FacebookLoginButtonPressed() {
 
 void ModeSelection::FBLoginCallback(bool success) {
   if (success) {
-    SetActive(FB_Tooltip, false);
+    FB_Tooltip->SetActive(false);
     UpdateCash();
   }
-  SetActive(facebookLoginButton, !success);
-  SetActive(inviteButton, success);
+  facebookLoginButton->SetActive(!success);
+  inviteButton->SetActive(success);
 }
 
 void ModeSelection::AddFriendsPressed() {
@@ -281,24 +274,20 @@ void ModeSelection::OnInterstitialAdClosed() {
   if (loadGameAfterAd) Scenes::Load(GameCore::multiHands != 0 ? Scenes::kGameMulti : Scenes::kGame);
 }
 
-void ModeSelection::UpdateCash() {
-  if (cashText) cashText->text = NumberExtention::ToCurrencyStr(CoinBalance::Get());
-}
+void ModeSelection::UpdateCash() { cashText->text = NumberExtention::ToCurrencyStr(CoinBalance::Get()); }
 
 void ModeSelection::OnUpdate() {
   checkOfferwallCreditsTimer -= Time::Delta();
   if (checkOfferwallCreditsTimer <= 0) {
     checkOfferwallCreditsTimer = kOfferwallCheckPeriod;
-    if (offerwallHander) offerwallHander->CheckForCredits();
+    offerwallHander->CheckForCredits();
   }
   const int giftLeft = CoinGift::GetInstance().GetRemainingSeconds();
-  if (bonusButtonText) {
-    bonusButtonText->text = giftLeft > 0 ? "NEXT BONUS:\n" + Countdown(giftLeft)
-                                         : "COLLECT\n" + std::to_string(CoinGift::coinsPerGift) + " COINS";
-  }
+  bonusButtonText->text = giftLeft > 0 ? "NEXT BONUS:\n" + Countdown(giftLeft)
+                                       : "COLLECT\n" + std::to_string(CoinGift::coinsPerGift) + " COINS";
   const int offerLeft = SoonestOfferEnd();
-  if (specialOfferButton) specialOfferButton->SetActive(offerLeft > 0);
-  if (offerLeft > 0 && specialOfferButtonText) specialOfferButtonText->text = "SPECIAL OFFER\n" + Countdown(offerLeft);
+  specialOfferButton->SetActive(offerLeft > 0);
+  if (offerLeft > 0) specialOfferButtonText->text = "SPECIAL OFFER\n" + Countdown(offerLeft);
 }
 
 }  // namespace tindlewick

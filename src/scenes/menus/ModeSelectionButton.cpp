@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/World.h"
+#include "engine/templates/Bindings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Groups.h"
 #include "scenes/SceneSound.h"
@@ -27,6 +28,9 @@ void Haptic() {
 }  // namespace
 
 void ModeSelectionButton::OnStart() {
+  // Only a multi-hand tile has the menu of hand counts.
+  RequireBindings(*this, {"multiSelectionHolder", "multiBackground", "multiBackgroundShadow", "tripleButton",
+                          "fiveButton", "tenButton"});
   // The hand-count menu opens within the tile's own bounds, so the tile keeps its place in the grid.
   if (Node* screen = World::I().FindNode("ModeSelection")) modeSelection = screen->Get<ModeSelection>();
 }
@@ -61,7 +65,7 @@ void ModeSelectionButton::StartWithHands(int hands) {
 
 void ModeSelectionButton::SetTileInteractable(bool interactable) {
   // The tile's button is its logo, which the open menu covers.
-  if (Button* button = modeLogo ? modeLogo->Get<Button>() : nullptr) button->interactable = interactable;
+  modeLogo->Require<Button>()->interactable = interactable;
 }
 
 void ModeSelectionButton::ShowMultiMenu() {
@@ -97,10 +101,8 @@ void ModeSelectionButton::ShowMultiMenu() {
 
 void ModeSelectionButton::HideMultiMenu() {
   SetTileInteractable(true);
-  if (modeLogo) {
-    modeLogo->SetActive(true);
-    ColorTool::SetAlpha(modeLogo, 1);
-  }
+  modeLogo->SetActive(true);
+  ColorTool::SetAlpha(modeLogo, 1);
   Tweens::Stop(this);
   if (multiSelectionHolder) multiSelectionHolder->SetActive(false);
   for (MultiSelectButton* button : {tripleButton.Get(), fiveButton.Get(), tenButton.Get()}) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
+#include "scenes/popups/BackKey.h"
 
 namespace tindlewick {
 
@@ -24,6 +24,6 @@ ScenePopup* ScenePopup::Frontmost() {
   return open.empty() ? nullptr : open.back();
 }
 
-bool ScenePopup::TakeBackPress() const { return IsOpen() && Frontmost() == this && Input::I().TakeBackPress(); }
+bool ScenePopup::TakeBackPress() const { return BackKey::TakeForPopup(*this); }
 
 }  // namespace tindlewick

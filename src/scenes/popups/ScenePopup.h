@@ -23,7 +23,7 @@ class ScenePopup : public Component {
 
  protected:
   /// This frame's press of the back key, when this popup is the frontmost open one and nothing has taken the press:
-  /// one press closes one popup, never the one beneath as well.
+  /// one press closes one popup, never the one beneath as well (`BackKey`).
   bool TakeBackPress() const;
 
   Action updateCash;

@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
+#include "engine/templates/Bindings.h"
 #include "scenes/SceneSound.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/menus/ModeSelection.h"
@@ -30,10 +31,6 @@ constexpr int kLastReturnReminderId = 7;
 
 StoredSettings& Stored() { return Engine::I().Stored(); }
 
-void SetActive(Node* node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 bool IsLoggedIn() {
   const PlayFabHandler* cloud = PlayFabHandler::instance();
   return cloud && cloud->isLoggedIn;
@@ -42,6 +39,9 @@ bool IsLoggedIn() {
 void Open(const std::string& address) { Engine::I().GetDesktop().OpenAddress(address); }
 
 }  // namespace
+
+// The shop is found in the scene when none is named.
+void UIOptionPopup::OnCreate() { RequireBindings(*this, {"shopPopup"}); }
 
 void UIOptionPopup::ButtonSound() const {
   if (playButtonSound) SceneSound::Button();
@@ -52,39 +52,37 @@ void UIOptionPopup::Show(Action updateCash_, Action updateLoginState_) {
   ScenePopup::Show(std::move(updateCash_));
   const PrivacyConsentHandler* consent = PrivacyConsentHandler::instance();
   const bool withinEU = consent && consent->userWithinEU;
-  SetActive(buttonHolder, !withinEU);
-  SetActive(buttonHolderEU, withinEU);
+  buttonHolder->SetActive(!withinEU);
+  buttonHolderEU->SetActive(withinEU);
   ShowLoginButtons(IsLoggedIn());
-  if (facebookLoginButton) {
-    facebookLoginButton->interactable = Engine::I().GetDesktop().Network() != Reachability::None;
-  }
+  facebookLoginButton->interactable = Engine::I().GetDesktop().Network() != Reachability::None;
   const HapticFeedbackController* haptics = HapticFeedbackController::instance();
-  if (!haptics || !haptics->IsSupported()) SetActive(hapticsToggleHolder, false);
+  if (!haptics || !haptics->IsSupported()) hapticsToggleHolder->SetActive(false);
   Refresh();
   for (Node* node :
        {debugSubText.Get(), debugStarterButton.Get(), debugExpertButton.Get(), debugHighrollerButton.Get()}) {
-    SetActive(node, false);
+    node->SetActive(false);
   }
-  if (debugToggle) debugToggle->GetNode()->SetActive(false);
+  debugToggle->GetNode()->SetActive(false);
 }
 
 void UIOptionPopup::ShowLoginButtons(bool loggedIn) {
-  if (facebookLoginButton) facebookLoginButton->GetNode()->SetActive(!loggedIn);
-  SetActive(facebookLogoutButton, loggedIn);
+  facebookLoginButton->GetNode()->SetActive(!loggedIn);
+  facebookLogoutButton->SetActive(loggedIn);
 }
 
 void UIOptionPopup::Refresh() {
   playButtonSound = false;
   const int speed = Stored().GetInt(Keys::GameSpeed);
-  SetActive(speedToggleGfx1, speed == 1);
+  speedToggleGfx1->SetActive(speed == 1);
   // A stored speed outside 1 to 3 counts as 2.
-  SetActive(speedToggleGfx2, speed != 1 && speed != 3);
-  SetActive(speedToggleGfx3, speed == 3);
-  if (soundToggle) soundToggle->SetOn(Stored().GetInt(Keys::IsSoundOn) != 0);
-  if (ambientToggle) ambientToggle->SetOn(Stored().GetInt(Keys::IsAmbientOn) != 0);
-  if (notificationsToggle) notificationsToggle->SetOn(Stored().GetInt(Keys::ShowNotifications) != 0);
-  if (trainerToggle) trainerToggle->SetOn(Stored().GetInt(Keys::TrainerActive) != 0);
-  if (hapticsToggle) hapticsToggle->SetOn(Stored().GetInt(Keys::HapticsDeactive) != 1);
+  speedToggleGfx2->SetActive(speed != 1 && speed != 3);
+  speedToggleGfx3->SetActive(speed == 3);
+  soundToggle->SetOn(Stored().GetInt(Keys::IsSoundOn) != 0);
+  ambientToggle->SetOn(Stored().GetInt(Keys::IsAmbientOn) != 0);
+  notificationsToggle->SetOn(Stored().GetInt(Keys::ShowNotifications) != 0);
+  trainerToggle->SetOn(Stored().GetInt(Keys::TrainerActive) != 0);
+  hapticsToggle->SetOn(Stored().GetInt(Keys::HapticsDeactive) != 1);
   playButtonSound = true;
 }
 
@@ -94,14 +92,14 @@ void UIOptionPopup::Hide() {
 }
 
 void UIOptionPopup::SpeedToggleChanged() {
-  SetActive(speedToggleGfx1, false);
-  SetActive(speedToggleGfx2, false);
-  SetActive(speedToggleGfx3, false);
+  speedToggleGfx1->SetActive(false);
+  speedToggleGfx2->SetActive(false);
+  speedToggleGfx3->SetActive(false);
   ButtonSound();
   const int speed = Stored().GetInt(Keys::GameSpeed);
   const int next = speed == 3 ? 1 : speed == 1 ? 2 : 3;
   Stored().SetInt(Keys::GameSpeed, next);
-  SetActive(next == 1 ? speedToggleGfx1 : next == 2 ? speedToggleGfx2 : speedToggleGfx3, true);
+  (next == 1 ? speedToggleGfx1 : next == 2 ? speedToggleGfx2 : speedToggleGfx3)->SetActive(true);
 }
 
 void UIOptionPopup::SoundToggleChanged(bool value) {
@@ -198,7 +196,7 @@ void UIOptionPopup::FacebookButtonPressed() {
 
 void UIOptionPopup::FacebookLoginButtonPressed() {
   ShowLoginButtons(false);
-  if (facebookLoginButton) facebookLoginButton->interactable = false;
+  facebookLoginButton->interactable = false;
   if (PlayFabHandler* cloud = PlayFabHandler::instance()) {
     cloud->LoginWithFacebook({this, &UIOptionPopup::FBLoginComplete});
   } else {
@@ -207,7 +205,7 @@ void UIOptionPopup::FacebookLoginButtonPressed() {
 }
 
 void UIOptionPopup::FBLoginComplete(bool success) {
-  if (facebookLoginButton) facebookLoginButton->interactable = true;
+  facebookLoginButton->interactable = true;
   if (success && updateCash) updateCash();
   ShowLoginButtons(success);
   if (updateLoginState) updateLoginState();

@@ -67,6 +67,9 @@ class UIOptionPopup : public ClosingPopup {
   Handle<Node> debugHighrollerButton;
   bool playButtonSound = true;
 
+ protected:
+  void OnCreate() override;
+
  private:
   void ButtonSound() const;
   void ShowLoginButtons(bool loggedIn);

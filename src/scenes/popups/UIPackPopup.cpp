@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/templates/Bindings.h"
 #include "scenes/SceneSound.h"
 #include "scenes/offers/Countdown.h"
 #include "scenes/offers/PackHandler.h"
@@ -10,6 +11,9 @@
 #include "scenes/popups/InScene.h"
 
 namespace tindlewick {
+
+// The got-coins popup is found in the scene when none is named.
+void UIPackPopup::OnCreate() { RequireBindings(*this, {"gotCoinsPopup"}); }
 
 void UIPackPopup::Show(const std::string& key, Action updateCash_) {
   playFabID = key;
@@ -24,9 +28,7 @@ void UIPackPopup::Show(const std::string& key, Action updateCash_) {
   UpdateTime();
 }
 
-void UIPackPopup::UpdateTime() {
-  if (timerText) timerText->text = Countdown(PackHandler::GetRemainingSeconds(playFabID));
-}
+void UIPackPopup::UpdateTime() { timerText->text = Countdown(PackHandler::GetRemainingSeconds(playFabID)); }
 
 void UIPackPopup::GoButtonPressed() {
   SceneSound::Button();
@@ -40,6 +42,7 @@ void UIPackPopup::OnLateUpdate() {
 }
 
 void PackModule::OnStart() {
+  RequireBindings(*this);
   const bool flags[] = {isStarterPack, isExpertPack, isHighrollerPack};
   const auto chosen = std::ranges::find(flags, true);
   if (chosen == std::end(flags)) throw std::logic_error("a pack tile needs one of its three flags");
@@ -47,8 +50,6 @@ void PackModule::OnStart() {
   OnUpdate();
 }
 
-void PackModule::OnUpdate() {
-  if (timerText) timerText->text = Countdown(PackHandler::GetRemainingSeconds(packPlayPrefID));
-}
+void PackModule::OnUpdate() { timerText->text = Countdown(PackHandler::GetRemainingSeconds(packPlayPrefID)); }
 
 }  // namespace tindlewick

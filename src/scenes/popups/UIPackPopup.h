@@ -28,6 +28,7 @@ class UIPackPopup : public ClosingPopup {
   std::string playFabID;
 
  protected:
+  void OnCreate() override;
   void OnUpdate() override { UpdateTime(); }
   void OnLateUpdate() override;
 

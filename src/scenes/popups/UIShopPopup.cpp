@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/templates/Bindings.h"
 #include "scenes/SceneSound.h"
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/Countdown.h"
@@ -24,15 +25,14 @@ void SaveToCloud() {
   if (PlayFabHandler* cloud = PlayFabHandler::instance()) cloud->SaveDataToCloud();
 }
 
-void SetActive(Node* node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 }  // namespace
+
+// The got-coins popup is found in the scene when none is named.
+void UIShopPopup::OnCreate() { RequireBindings(*this, {"gotCoinsPopup"}); }
 
 void UIShopPopup::Show(Action updateCash_) {
   ScenePopup::Show(std::move(updateCash_));
-  SetActive(activityIndicator, false);
+  activityIndicator->SetActive(false);
   UpdatePacks();
 }
 
@@ -40,30 +40,29 @@ void UIShopPopup::UpdatePacks() {
   for (Node* node : {startPackSingleButton.Get(), expertPackSingleButton.Get(), highrollerPackSingleButton.Get(),
                      startPackMultiButton.Get(), expertPackMultiButton.Get(), highrollerPackMultiButton.Get(),
                      singlePackHolder.Get(), multiPackHolder.Get()}) {
-    SetActive(node, false);
+    node->SetActive(false);
   }
   const bool active[] = {PackHandler::IsStarterPackActive(), PackHandler::IsExpertPackActive(),
                          PackHandler::IsHighrollerPackActive()};
   const int count = PackHandler::GetActivePackQuantity();
   if (count == 1) {
-    SetActive(singlePackHolder, true);
+    singlePackHolder->SetActive(true);
     Node* buttons[] = {startPackSingleButton, expertPackSingleButton, highrollerPackSingleButton};
-    for (int i = 0; i < 3; ++i) SetActive(buttons[i], active[i]);
+    for (int i = 0; i < 3; ++i) buttons[i]->SetActive(active[i]);
   } else if (count == 2) {
-    SetActive(multiPackHolder, true);
+    multiPackHolder->SetActive(true);
     Node* buttons[] = {startPackMultiButton, expertPackMultiButton, highrollerPackMultiButton};
-    for (int i = 0; i < 3; ++i) SetActive(buttons[i], active[i]);
+    for (int i = 0; i < 3; ++i) buttons[i]->SetActive(active[i]);
   }
 }
 
 void UIShopPopup::CloseButtonPressed() {
-  if (activityIndicator && activityIndicator->IsActive()) return;
+  if (activityIndicator->IsActive()) return;
   ClosingPopup::CloseButtonPressed();
 }
 
 void UIShopPopup::OnUpdate() {
   const int remaining = CoinGift::GetInstance().GetRemainingSeconds();
-  if (!CollectCoinsText) return;
   CollectCoinsText->text = remaining > 0 ? "NEXT BONUS:\n" + Countdown(remaining)
                                          : "COLLECT " + std::to_string(CoinGift::coinsPerGift) + " COINS";
 }
@@ -82,20 +81,20 @@ void UIShopPopup::CollectCoinsButtonPressed() {
 void UIShopPopup::WatchVideoButtonPressed() {
   SceneSound::Button();
   MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::VIDEOS_INITIATED);
-  SetActive(activityIndicator, true);
+  activityIndicator->SetActive(true);
   if (MusicIsOn()) SceneSound::SetMusicFactor(0);
-  if (rewardedVideo) rewardedVideo->Play();
+  rewardedVideo->Play();
 }
 
 void UIShopPopup::RestoreMusic() {
   if (MusicIsOn()) SceneSound::SetMusicFactor(1);
 }
 
-void UIShopPopup::OnUnskippableVideoAdOpended() { SetActive(activityIndicator, false); }
+void UIShopPopup::OnUnskippableVideoAdOpended() { activityIndicator->SetActive(false); }
 
 void UIShopPopup::OnUnskippableVideoAdFinished() {
   RestoreMusic();
-  SetActive(activityIndicator, false);
+  activityIndicator->SetActive(false);
   CoinBalance::Grant(kVideoCoins);
   if (updateCash) updateCash();
   SaveToCloud();
@@ -104,7 +103,7 @@ void UIShopPopup::OnUnskippableVideoAdFinished() {
 void UIShopPopup::OnUnskippableVideoAdAborted() {
   RestoreMusic();
   Log::Warning("Video Ad Aborted");
-  SetActive(activityIndicator, false);
+  activityIndicator->SetActive(false);
 }
 
 void UIShopPopup::ItemButtonPressed(int item) {

@@ -46,6 +46,7 @@ class UIShopPopup : public ClosingPopup {
   Handle<UIGotCoinsPopup> gotCoinsPopup;
 
  protected:
+  void OnCreate() override;
   void OnUpdate() override;
 
  private:

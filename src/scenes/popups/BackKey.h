@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tindlewick {
+
+class Button;
+class ScenePopup;
+
+/// Who takes a press of the back key on the scene-based screens. A press acts once: the frontmost open popup takes it,
+/// even one that the key does not close, and only with no popup open does the screen beneath, as its menu button.
+namespace BackKey {
+
+/// This frame's press, for `popup` when it is the frontmost open one.
+bool TakeForPopup(const ScenePopup& popup);
+/// This frame's press, for the screen, when no popup is open and the screen's menu button takes taps.
+bool TakeForScreen(const Button& menuButton);
+
+}  // namespace BackKey
+}  // namespace tindlewick
