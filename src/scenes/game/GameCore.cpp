@@ -125,8 +125,8 @@ void GameCore::Deal() {
   StopMessage();
   statusText->text.clear();
   winText->text.clear();
-  if (doubleButton) doubleButton->GetNode()->SetActive(false);
-  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
+  doubleButton->GetNode()->SetActive(false);
+  buyCoinsButton->GetNode()->SetActive(true);
   uiPaytable->HideHighlight();
   hasDealed = true;
   SetBusy(true);
@@ -221,11 +221,9 @@ void GameCore::CheckCombination(bool winChash) {
     return Haptic(Feedback::SelectionChange);
   }
   doubleUpCounter = 0;
-  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(false);
-  if (doubleButton) {
-    doubleButton->GetNode()->SetActive(true);
-    SetTableButtons(true);
-  }
+  buyCoinsButton->GetNode()->SetActive(false);
+  doubleButton->GetNode()->SetActive(true);
+  SetTableButtons(true);
   const std::int64_t won = MathHelper::SaturatingMultiply(
       CoinsPerBet(), CurrentPaytable->GetCreditAmountForCombination(currentCombination, betNumber));
   CelebrateWin(won, BetCost(), CurrentPaytable->IsHighestCreditAmountForBet(currentCombination, betNumber));
@@ -249,7 +247,7 @@ void GameCore::DoubleUpPressed() {
 
 void GameCore::StartDoubleUp() {
   Track(AnalyticsHandlerAdjust::DOUBLE_HANDS_PLAYED);
-  if (uiTrainer) uiTrainer->Hide();
+  uiTrainer->Hide();
   // The verdict is about the hand before the double-up; one that has not come yet would lie over the double-up.
   StopTrainer(*this);
   uiPaytable->FadeAllIn();
@@ -335,15 +333,15 @@ void GameCore::DoubleUpOver() {
   SetBusy(false);
   SetAllButtons(true);
   if (doubleUpCounter >= kMostDoubleUps) {
-    if (doubleButton) doubleButton->GetNode()->SetActive(false);
-    if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
+    doubleButton->GetNode()->SetActive(false);
+    buyCoinsButton->GetNode()->SetActive(true);
   }
   SaveToCloud();
 }
 
 void GameCore::ForgoDoubleUp() {
-  if (doubleButton) doubleButton->GetNode()->SetActive(false);
-  if (buyCoinsButton) buyCoinsButton->GetNode()->SetActive(true);
+  doubleButton->GetNode()->SetActive(false);
+  buyCoinsButton->GetNode()->SetActive(true);
 }
 
 void GameCore::SettleDouble() {

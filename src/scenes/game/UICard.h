@@ -35,7 +35,7 @@ class UICard : public Component, public HoverHandler {
   void HoldSubCard(Card::Suit suit, Card::Value value);
   void UnholdSubCard();
 
-  bool IsFaceUp() const { return faceImage && faceImage->IsActive(); }
+  bool IsFaceUp() const { return faceImage->IsActive(); }
   Card Shown() const { return {cardSuit, cardValue}; }
 
   void OnPointerEnter(const PointerEvent&) override;
