@@ -19,7 +19,8 @@ class TableDeck {
 
   /// The whole deck; every card is unseen again.
   void ShuffleDeck();
-  /// Only the unseen cards on top, so that a hand never gets back what it has just discarded.
+  /// Only the unseen cards on top, so that a hand draws none of the round's discards while unseen cards remain; the
+  /// later hands of a big round, which take more cards than lie above, reach the discards beneath.
   void ShuffleUnseen();
   /// Brings these cards to the top, in this order. The place of one that is not in the deck stays as it is.
   void ShuffleDeckToTarget(std::span<const Card> cards);

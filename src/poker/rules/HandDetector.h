@@ -12,7 +12,8 @@ namespace tindlewick {
 
 /// Finds the first row of the current paytable that a hand makes: a front over `Paytable::FindRow` that keeps the
 /// paytable that was set last and the hand that was classified last. The tables share it, so every call takes its
-/// lock; a trainer run takes the paytable once, at its start, and classifies without the detector. Classifying
+/// lock. A scene trainer run sets its paytable here at its start, as the tables do before they classify, but its own
+/// counting goes through `Paytable::FindRow` on the paytable it keeps, never through the detector. Classifying
 /// allocates nothing; without a paytable it throws std::logic_error.
 class HandDetector {
  public:
