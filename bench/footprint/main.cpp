@@ -69,10 +69,13 @@ void FirstFrame(const char* scene) {
 class FrameLog {
  public:
   explicit FrameLog(Driver& app) : app_(app) {
+    // As in the game, a frame hands its writes to the file writer and goes on; a reveal waits for them in later frames.
+    app.waitsForWrites = false;
     app.beforeFrame = [this] { start_ = Stopwatch::now(); };
     app.afterFrame = [this] { frames_.push_back({MillisecondsSince(start_), doing, isLoading}); };
   }
   ~FrameLog() {
+    app_.waitsForWrites = true;
     app_.beforeFrame = nullptr;
     app_.afterFrame = nullptr;
   }

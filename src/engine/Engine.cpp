@@ -195,6 +195,8 @@ void Engine::LoadSceneNow(const std::string& name) {
   holder->DestroyNow();
 }
 
+void Engine::PrepareScene(const std::string& name) { Resources().PrepareScene("Scenes/" + name); }
+
 void Engine::PrepareSheets(std::span<const Sprite> sprites, float pixelsPerUnit) {
   if (!services_->sheets) return;
   for (const Sprite& sprite : sprites) {

@@ -72,6 +72,9 @@ class Engine {
   /// The same at once, for the first scene; throws when it cannot be loaded.
   void LoadSceneNow(const std::string& name);
   const std::string& SceneName() const { return sceneName_; }
+  /// Reads a scene that is about to be loaded and expands its styles, so that its loading, in the frame after
+  /// `LoadScene`, only builds its nodes. Throws as loading would.
+  void PrepareScene(const std::string& name);
 
   /// In pixels.
   Vec2 ScreenSize() const { return options_.screenSize; }

@@ -63,16 +63,23 @@ Node* AssetSource::LoadTemplate(std::string_view path) {
   if (const auto known = templates_.find(path); known != templates_.end()) return known->second;
   const std::optional<Element> file = ReadXml(path);
   if (!file) return nullptr;
-  return templates_[std::string(path)] = Build(*file, "template")->Child(0);
+  return templates_[std::string(path)] = Build(Expand(*file, "template"))->Child(0);
 }
 
 Node* AssetSource::ParseTemplate(std::string_view text, const std::string& name) {
-  return Build(Element::Parse(text, name), "template")->Child(0);
+  return Build(Expand(Element::Parse(text, name), "template"))->Child(0);
 }
 
 Node* AssetSource::BuildScene(std::string_view path) {
+  const Expanded* const scene = ExpandedScene(path);
+  return scene ? Build(*scene) : nullptr;
+}
+
+const AssetSource::Expanded* AssetSource::ExpandedScene(std::string_view path) {
+  if (const auto known = scenes_.find(path); known != scenes_.end()) return &known->second;
   const std::optional<Element> file = ReadXml(path);
-  return file ? Build(*file, "scene") : nullptr;
+  if (!file) return nullptr;
+  return &scenes_.emplace(std::string(path), Expand(*file, "scene")).first->second;
 }
 
 Sprite AssetSource::LoadSprite(std::string_view path) {
@@ -181,18 +188,24 @@ void AssetSource::ReadSheet(const Element& sheet, ByPath<Sprite>& sprites) {
   }
 }
 
-Node* AssetSource::Build(const Element& file, std::string_view kind) {
+AssetSource::Expanded AssetSource::Expand(const Element& file, std::string_view kind) {
   if (file.tag != kind) throw TemplateError(file.where, "this is no <" + std::string(kind) + ">");
   if (std::ranges::count(building_, *file.where.file)) throw TemplateError(file.where, "it refers to itself");
-  StyleSheet styles([this](const std::string& path) { return ReadXml(path); }, &SharedStyles());
-  styles.Define(file);
-  const std::vector<Element> nodes = styles.ExpandFile(file);
-  if (kind == "template" && nodes.size() != 1) throw TemplateError(file.where, "a template holds exactly one top node");
+  Expanded expanded{
+      *file.where.file, StyleSheet([this](const std::string& path) { return ReadXml(path); }, &SharedStyles()), {}};
+  expanded.styles.Define(file);
+  expanded.nodes = expanded.styles.ExpandFile(file);
+  if (kind == "template" && expanded.nodes.size() != 1) {
+    throw TemplateError(file.where, "a template holds exactly one top node");
+  }
+  return expanded;
+}
 
-  Node* const holder = Node::Create(*file.where.file, World::I().Shelf());
+Node* AssetSource::Build(const Expanded& expanded) {
+  Node* const holder = Node::Create(expanded.file, World::I().Shelf());
   building_.push_back(holder->name);
   try {
-    BuildNodes(nodes, holder, *this, styles);
+    BuildNodes(expanded.nodes, holder, *this, expanded.styles);
   } catch (...) {
     building_.pop_back();
     holder->DestroyNow();

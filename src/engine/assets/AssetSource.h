@@ -33,8 +33,11 @@ class AssetSource {
   Node* LoadTemplate(std::string_view path);
   /// The same from a text; `name` stands for the file in errors.
   Node* ParseTemplate(std::string_view text, const std::string& name);
-  /// A new, inactive holder of the scene's top nodes.
+  /// A new, inactive holder of the scene's top nodes. The file is read and its styles expanded once; each call builds
+  /// the nodes afresh.
   Node* BuildScene(std::string_view path);
+  /// Reads the scene's file and expands its styles now, so that building it later only makes its nodes.
+  void PrepareScene(std::string_view path) { ExpandedScene(path); }
 
   Sprite LoadSprite(std::string_view path);
   /// The sprites of an atlas: those whose path is `path`, "/" and a name.
@@ -63,19 +66,30 @@ class AssetSource {
   template <class T>
   using ByPath = std::map<std::string, T, std::less<>>;
 
+  /// A file's top nodes with its styles applied and its includes in place, and the sheet that their building reads.
+  struct Expanded {
+    std::string file;
+    StyleSheet styles;
+    std::vector<Element> nodes;
+  };
+
   static std::vector<AssetSource*>& Open();
 
   std::optional<Element> ReadXml(std::string_view path) const;
   const StyleSheet& SharedStyles();
   const ByPath<Sprite>& Sprites();
   void ReadSheet(const Element& sheet, ByPath<Sprite>& sprites);
-  Node* Build(const Element& file, std::string_view kind);
+  Expanded Expand(const Element& file, std::string_view kind);
+  /// None when there is no such file.
+  const Expanded* ExpandedScene(std::string_view path);
+  Node* Build(const Expanded& expanded);
 
   ReadFile readFile_;
   std::vector<std::string> fileNames_;
   std::optional<StyleSheet> styles_;
   std::optional<ByPath<Sprite>> sprites_;
   ByPath<Handle<Node>> templates_;
+  ByPath<Expanded> scenes_;
   ByPath<std::shared_ptr<AudioClip>> sounds_;
   ByPath<std::shared_ptr<const AnimationClip>> clips_;
   std::vector<std::string> building_;

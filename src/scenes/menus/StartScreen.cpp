@@ -106,6 +106,15 @@ void StartScreen::OnStart() {
   if (Stored().GetInt(Keys::HasReceivedLoginCoins) == 1) SetActive(loginBubble, false);
   // The menu's first frame shows them.
   Engine::I().PrepareSheets(ModeSelection::SoonSeen(), *GetNode());
+  StartRoutine(PrepareScenes());
+}
+
+// One a frame, after the screen's first: going to the menu or a table then only builds its nodes.
+Routine StartScreen::PrepareScenes() {
+  for (const std::string_view scene : {Scenes::kModeSelection, Scenes::kGame, Scenes::kGameMulti}) {
+    co_await NextFrame();
+    Engine::I().PrepareScene(std::string(scene));
+  }
 }
 
 void StartScreen::UpdateSoundSettings() {

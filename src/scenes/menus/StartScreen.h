@@ -44,6 +44,8 @@ class StartScreen : public Component, public IPlayerDataWaiter {
 
  private:
   static void InitAdjust();
+  /// Reads the menu's and the tables' scenes ahead.
+  Routine PrepareScenes();
 
   static inline Handle<StartScreen> _instance;
 
