@@ -104,12 +104,13 @@ std::shared_ptr<Entry> NextWanted() {
 
 void TakeWhatIsWanted() {
   while (const std::shared_ptr<Entry> entry = NextWanted()) {
-    // What stopped the census goes to whoever looks for it next; asking for it again tries again.
+    // What stopped the census goes to whoever looks for it next, and asking for it again tries again. One asked for
+    // while it was being taken is tried again at once, whatever stopped the earlier try.
     try {
       Take(*entry);
     } catch (...) {
       const std::scoped_lock lock(TheCache().mutex);
-      entry->failure = std::current_exception();
+      if (!entry->wanted) entry->failure = std::current_exception();
     }
   }
 }
