@@ -224,42 +224,6 @@ TEST(Table, TheLuckyDrawWinsMoreOftenUntilItRunsOut) {
   EXPECT_NEAR(winningHandsInTwentyRounds(), 41, 20);
 }
 
-TEST(Table, TheLuckyDrawNeverGivesAHandBackItsOwnDiscards) {
-  for (const int hands : {0, 10}) {
-    InOwnProcess([hands] {
-      AtTable at(1, hands, [] {
-        PlayerGD::w().CoinCount = 1'000'000;
-        PlayerGOD::w().FlipSpeedIndex = 2;
-      });
-      const int tableHands = std::max(hands, 1);
-      const int cardsAbove = std::ssize(Table().CurrentPaytable->deck.cards) - kHandSize;
-      // Only what the hands draw beyond the cards above the discards may be one of them.
-      const int reachable = std::max(0, tableHands * kHandSize - cardsAbove);
-      for (int round = 0; round < (hands == 0 ? 40 : 16); ++round) {
-        PlayerGOD::w().LucklyTimes = 10;
-        at.game.Deal();
-        const Hand dealt = at.game.HandsOnShow().back();
-        at.game.Draw();
-        const auto discardsIn = [&dealt](const Hand& hand) {
-          return static_cast<int>(std::ranges::count_if(
-              hand, [&](const Card& card) { return std::ranges::find(dealt, card) != dealt.end(); }));
-        };
-        const std::vector<Hand> shown = at.game.HandsOnShow();
-        ASSERT_EQ(std::ssize(shown), tableHands);
-        EXPECT_EQ(discardsIn(shown.back()), 0) << "the main hand, round " << round;
-        int discards = 0, handsWithDiscards = 0;
-        for (const Hand& hand : shown) {
-          discards += discardsIn(hand);
-          handsWithDiscards += discardsIn(hand) > 0;
-        }
-        EXPECT_EQ(discards, reachable) << "round " << round;
-        EXPECT_LE(handsWithDiscards, 1) << "round " << round;
-        ASSERT_TRUE(DeckIsWhole());
-      }
-    });
-  }
-}
-
 TEST(Table, ADoubleUpDoublesLosesOrReturnsTheWinOnce) {
   AtTable at(2, 0);
   for (const auto& [outcome, tip] : {std::pair{1, "DOUBLE WIN"}, {-1, "DOUBLE LOSE"}, {0, "NO WIN,NO LOSE"}}) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <future>
 #include <map>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "poker/VPGameEvent.h"
 #include "poker/cards/HandNotation.h"
 #include "poker/paytables/Paytables.h"
+#include "poker/trainers/DrawCensus.h"
 #include "poker/trainers/VPTrainer.h"
 #include "support/Driver.h"
 #include "support/PokerDeals.h"
@@ -123,7 +126,7 @@ Routine CheckRoyal(Screen* screen, int bet) {
   return Trainer::checkOdds(RestOfDeck(*paytable, kRoyal), kRoyal, screen, paytable, bet);
 }
 
-TEST(SteppedTrainer, ReportsTrimmedTotalsInItsThirtyThirdFrame) {
+TEST(SteppedTrainer, ReportsExactTotalsInItsThirtyThirdStep) {
   Driver game;
   Screen& screen = *game.Find("UIRoot")->Add<Screen>();
   screen.StartRoutine(CheckRoyal(&screen, 5));
@@ -151,6 +154,65 @@ TEST(SteppedTrainer, ReportsTrimmedTotalsInItsThirtyThirdFrame) {
   }
   EXPECT_EQ(holds.size(), 32u);
   EXPECT_FLOAT_EQ(Trainer::winPerc(), sum / (5 * 32000));
+}
+
+TEST(SteppedTrainer, WaitsForTheCensusWithoutCountingTheFramesItWaits) {
+  Driver game;
+  Screen& screen = *game.Find("UIRoot")->Add<Screen>();
+  // The one worker is busy, so the census waits its turn.
+  ThreadHelper::SetMaxThreads(1);
+  std::promise<void> release;
+  ThreadHelper::Spawn([busy = release.get_future().share()] { busy.wait(); });
+  const auto paytable = Paytables::Create("PTJacksOrBetter");
+  screen.StartRoutine(Trainer::checkOdds(RestOfDeck(*paytable, kRoyal), kRoyal, &screen, paytable, 1));
+  game.Step(40);
+  EXPECT_TRUE(screen.reports.empty());
+  EXPECT_EQ(DrawCensus::Find(paytable), nullptr);
+
+  release.set_value();
+  ThreadHelper::JoinAll();
+  ASSERT_NE(DrawCensus::Find(paytable), nullptr);
+  game.Step(32);
+  EXPECT_TRUE(screen.reports.empty());
+  game.Step();
+  ASSERT_EQ(screen.reports.size(), 1u);
+  EXPECT_EQ(screen.reports.front().back().hold, kHoldAll);
+}
+
+/// Set while a machine's row cannot be read.
+std::atomic<bool> rowFails = true;
+
+bool FailsWhileRowFails(const PreparedHand& /*hand*/) {
+  if (rowFails) throw std::runtime_error("the row cannot be read");
+  return false;
+}
+
+/// Jacks or Better under a name of its own, with a first row that pays nothing and fails while `rowFails`.
+std::shared_ptr<const Paytable> MachineWithAFailingRow() {
+  auto machine = std::make_shared<Paytable>(*Paytables::Create("PTJacksOrBetter"));
+  machine->className = "PTFailingRow";
+  const CardCombination failing{.className = "CCFailing", .combinationName = "FAILING", .rule = &FailsWhileRowFails};
+  machine->rows.insert(machine->rows.begin(), PaytableRow{.cc = failing});
+  return machine;
+}
+
+TEST(SteppedTrainer, TakesACensusThatFailedAgainForTheNextRun) {
+  Driver game;
+  game.ExpectError("the row cannot be read");
+  Screen& screen = *game.Find("UIRoot")->Add<Screen>();
+  const auto machine = MachineWithAFailingRow();
+  const auto run = [&] {
+    return screen.StartRoutine(Trainer::checkOdds(RestOfDeck(*machine, kRoyal), kRoyal, &screen, machine, 1));
+  };
+  const RoutineId failing = run();
+  game.WaitInRealTime([&] { return !screen.IsRunning(failing); });
+  EXPECT_EQ(game.errors.size(), 1u);
+
+  rowFails = false;
+  run();
+  game.WaitInRealTime([&] { return !screen.reports.empty(); });
+  EXPECT_EQ(screen.reports.front().back().hold, kHoldAll);
+  EXPECT_EQ(game.errors.size(), 1u);
 }
 
 TEST(SteppedTrainer, DoesNotReportToADestroyedScreen) {

@@ -1,5 +1,5 @@
 // The lucky draw of `VPGameMainBase`: while the player has lucky rounds left, a hand that is about to lose gets up to
-// two new shuffles of the cards above the discards.
+// two new shuffles of what it draws from.
 
 #include "data/player/PlayerGOD.h"
 #include "frontend/table/VPGameMainBase.h"
@@ -21,12 +21,12 @@ void VPGameMainBase::TrikerDeckPoker(const PokerViews& hand) {
   }
   for (int shuffles = 0; shuffles < kLuckyShuffles; ++shuffles) {
     for (int i = held; i < kHandSize; ++i) {
-      const std::optional<Card> next = tableDecks.SeekDeck(i - held);
+      const std::optional<Card> next = tableDecks.SeekDraw(i - held);
       if (!next) return;
       candidate[i] = *next;
     }
     if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) return;
-    tableDecks.ShuffleUnseen();
+    tableDecks.ShuffleDraw();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/table/TableDeck.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "helpers/RandomHelper.h"
 
@@ -9,13 +10,6 @@ namespace tindlewick {
 void TableDeck::ShuffleDeck() {
   RandomHelper::Confuse(cards_);
   unseen_ = cards_.size();
-}
-
-void TableDeck::ShuffleUnseen() {
-  const auto count = static_cast<std::ptrdiff_t>(std::min(unseen_, cards_.size()));
-  std::vector<Card> top(cards_.begin(), cards_.begin() + count);
-  RandomHelper::Confuse(top);
-  std::ranges::copy(top, cards_.begin());
 }
 
 void TableDeck::ShuffleDeckToTarget(std::span<const Card> cards) {
@@ -39,6 +33,47 @@ std::optional<Card> TableDeck::SeekDeck(int index) const {
 
 void TableDeck::PutUnderDeck(std::optional<Card> card) {
   if (card) cards_.push_back(*card);
+}
+
+// The draw.
+
+void TableDeck::StartHand(int count) {
+  reserve_.clear();
+  if (std::cmp_greater_equal(unseen_, count) || drawn_.empty()) return;
+  // Only a hand that runs out takes random numbers here, so that no other draw depends on this rule.
+  reserve_.assign(drawn_.begin(), drawn_.end());
+  RandomHelper::Confuse(reserve_);
+}
+
+std::optional<Card> TableDeck::SeekDraw(int index) const {
+  if (index < 0 || std::cmp_less(index, unseen_) || reserve_.empty()) return SeekDeck(index);
+  const std::size_t inReserve = static_cast<std::size_t>(index) - unseen_;
+  return inReserve < reserve_.size() ? std::optional(reserve_[inReserve]) : std::nullopt;
+}
+
+std::optional<Card> TableDeck::Draw() {
+  if (unseen_ == 0 && !reserve_.empty()) {
+    const Card copy = reserve_.front();
+    reserve_.pop_front();
+    return copy;
+  }
+  const std::optional<Card> top = GetDeckTop();
+  if (top) drawn_.push_back(*top);
+  return top;
+}
+
+void TableDeck::ShuffleDraw() {
+  const auto count = static_cast<std::ptrdiff_t>(std::min(unseen_, cards_.size()));
+  std::vector<Card> top(cards_.begin(), cards_.begin() + count);
+  RandomHelper::Confuse(top);
+  std::ranges::copy(top, cards_.begin());
+  if (!reserve_.empty()) RandomHelper::Confuse(reserve_);
+}
+
+void TableDeck::EndDraw() {
+  PutUnderDeck(drawn_);
+  drawn_.clear();
+  reserve_.clear();
 }
 
 }  // namespace tindlewick

@@ -19,9 +19,6 @@ class TableDeck {
 
   /// The whole deck; every card is unseen again.
   void ShuffleDeck();
-  /// Only the unseen cards on top, so that a hand draws none of the round's discards while unseen cards remain; the
-  /// later hands of a big round, which take more cards than lie above, reach the discards beneath.
-  void ShuffleUnseen();
   /// Brings these cards to the top, in this order. The place of one that is not in the deck stays as it is.
   void ShuffleDeckToTarget(std::span<const Card> cards);
 
@@ -33,10 +30,31 @@ class TableDeck {
 
   std::vector<Card> Cards() const { return {cards_.begin(), cards_.end()}; }
 
+  // The draw of a round. The hands draw one after another from the unseen cards, so that none gets back a card that
+  // it has thrown away. Ten hands that hold nothing need more of them than there are; the last hand then completes
+  // itself from a shuffle of what the earlier hands drew, as if it had a deck of its own.
+
+  /// The next hand draws `count` cards.
+  void StartHand(int count);
+  /// The card that the hand draws `index` places ahead, without taking it.
+  std::optional<Card> SeekDraw(int index) const;
+  /// Takes the hand's next card.
+  std::optional<Card> Draw();
+  /// Shuffles again what is left for the hand to draw: the unseen cards, and the earlier hands' cards if it reaches
+  /// them.
+  void ShuffleDraw();
+  /// Puts the cards that the round's hands drew under the deck, in the order drawn.
+  void EndDraw();
+
  private:
   std::deque<Card> cards_;
   /// The cards on top that have not been taken since the last shuffle of the whole deck.
   std::size_t unseen_ = 0;
+  /// What the round's hands have taken from the deck, until it ends.
+  std::vector<Card> drawn_;
+  /// The earlier hands' cards, shuffled, for a hand that the unseen cards do not complete. They stay where they are:
+  /// the hand shows a copy.
+  std::deque<Card> reserve_;
 };
 
 }  // namespace tindlewick

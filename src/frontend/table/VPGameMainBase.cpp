@@ -150,11 +150,12 @@ void VPGameMainBase::DoDraw() {
 Sequence& VPGameMainBase::StartReveal() { return Tweens::StartSequence(this).Until(PDM::IsCommitted); }
 
 void VPGameMainBase::DrawHand(const TableHand& hand, Sequence& reveal) {
+  tableDecks.StartHand(static_cast<int>(std::ranges::count(hand.views, false, &VPPokerCtrl::IsHold)));
   TrikerDeckPoker(hand.views);
   for (VPPokerCtrl* view : hand.views) {
     if (view->IsHold) continue;
     view->SetBackAndFace(true);
-    view->SetCard(nowUsedCards.emplace_back(tableDecks.GetDeckTop().value()));
+    view->SetCard(tableDecks.Draw().value());
     reveal.Call(Flip(view)).Pause(PokerCF::FlipInterval());
   }
   reveal.Call({this, [this, hand] {
@@ -186,6 +187,7 @@ void VPGameMainBase::PayRound() {
   DrawFinish();
   PDM::Decide(0);
   tableDecks.PutUnderDeck(std::exchange(nowUsedCards, {}));
+  tableDecks.EndDraw();
   ++PlayerGOD::w().DealTimes;
 }
 

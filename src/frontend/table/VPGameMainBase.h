@@ -97,7 +97,7 @@ class VPGameMainBase : public UIBinding {
   /// Pays the win.
   virtual void DrawFinish();
   /// The lucky draw: while the player has lucky rounds left, a hand that is about to lose gets up to two new shuffles
-  /// of the cards above the discards.
+  /// of what it draws from (`TableDeck::ShuffleDraw`).
   virtual void TrikerDeckPoker(const PokerViews& hand);
   virtual void ShowTrainResult() {}
   virtual void HiddenTrainResult() {}
@@ -143,7 +143,7 @@ class VPGameMainBase : public UIBinding {
   void EndDouble();
   void SettleDecidedResult();
 
-  /// The held and the drawn cards, out of the deck until the round ends.
+  /// The held cards, out of the deck until the round ends; the deck keeps the drawn ones itself.
   std::vector<Card> nowUsedCards;
   int nowTrainId = -1;
   /// 1, 0 or -1, from the double-up pick until its coins have moved.

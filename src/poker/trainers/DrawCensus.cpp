@@ -37,9 +37,9 @@ struct Entry {
   std::once_flag taken;
   std::shared_ptr<const DrawCensus> census;
   std::atomic<bool> ready = false;
-  /// What stopped the census from being taken ahead, once `failed` is set.
+  // Guarded by the cache's mutex.
+  /// What stopped the census from being taken ahead the last time it was asked for.
   std::exception_ptr failure;
-  std::atomic<bool> failed = false;
   /// A table has asked for it to be taken ahead.
   bool wanted = false;
 };
@@ -104,14 +104,20 @@ std::shared_ptr<Entry> NextWanted() {
 
 void TakeWhatIsWanted() {
   while (const std::shared_ptr<Entry> entry = NextWanted()) {
-    // A census that cannot be taken fails again for whoever asks for it.
+    // What stopped the census goes to whoever looks for it next, and asking for it again tries again. One asked for
+    // while it was being taken is tried again at once, whatever stopped the earlier try.
     try {
       Take(*entry);
     } catch (...) {
-      entry->failure = std::current_exception();
-      entry->failed.store(true, std::memory_order_release);
+      const std::scoped_lock lock(TheCache().mutex);
+      if (!entry->wanted) entry->failure = std::current_exception();
     }
   }
+}
+
+std::exception_ptr FailureOf(const Entry& entry) {
+  const std::scoped_lock lock(TheCache().mutex);
+  return entry.failure;
 }
 
 }  // namespace
@@ -215,6 +221,7 @@ void DrawCensus::Prepare(const std::shared_ptr<const Paytable>& paytable) {
   {
     const std::scoped_lock lock(cache.mutex);
     if (entry->ready.load(std::memory_order_acquire)) return;
+    entry->failure = nullptr;
     entry->wanted = true;
     if (std::exchange(cache.taking, true)) return;
   }
@@ -223,8 +230,9 @@ void DrawCensus::Prepare(const std::shared_ptr<const Paytable>& paytable) {
 
 std::shared_ptr<const DrawCensus> DrawCensus::Find(const std::shared_ptr<const Paytable>& paytable) {
   const std::shared_ptr<Entry> entry = EntryFor(paytable, false);
-  if (entry && entry->failed.load(std::memory_order_acquire)) std::rethrow_exception(entry->failure);
-  if (!entry || !entry->ready.load(std::memory_order_acquire)) return nullptr;
+  if (!entry) return nullptr;
+  if (const std::exception_ptr failure = FailureOf(*entry)) std::rethrow_exception(failure);
+  if (!entry->ready.load(std::memory_order_acquire)) return nullptr;
   return entry->census;
 }
 

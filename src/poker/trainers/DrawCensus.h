@@ -38,9 +38,11 @@ class DrawCensus {
   /// Classifies every hand of the paytable's deck. Throws std::invalid_argument for a deck of fewer than five cards.
   explicit DrawCensus(std::shared_ptr<const Paytable> paytable);
 
-  /// Starts taking this machine's census on a worker, unless it is taken or being taken. Never waits.
+  /// Starts taking this machine's census on a worker, unless it is taken or being taken; one that could not be taken
+  /// is tried again. Never waits.
   static void Prepare(const std::shared_ptr<const Paytable>& paytable);
-  /// The census once it is taken, else null. Never waits; rethrows what stopped it from being taken ahead.
+  /// The census once it is taken, else null. Never waits; rethrows what stopped it from being taken ahead, until it is
+  /// asked for again.
   static std::shared_ptr<const DrawCensus> Find(const std::shared_ptr<const Paytable>& paytable);
   /// The census, waiting for it while another thread takes it, or taking it here when none has started.
   static std::shared_ptr<const DrawCensus> Get(const std::shared_ptr<const Paytable>& paytable);

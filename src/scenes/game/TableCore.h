@@ -30,9 +30,9 @@ namespace tindlewick {
 /// Here are the bet, the buttons and the popups behind them, the gift's popup and the steps of a round that both
 /// tables take. The balance is `GameCore::coins`.
 ///
-/// A win is counted into the balance a credit at a time for the show, but it is the player's once it is decided: any
-/// button, a pause and a quit collect what is left at once, and a quit pays a draw or a double-up's pick that is still
-/// being revealed.
+/// A win is the player's, and on disk, once it is decided, and goes into the balance whole when its cards have shown.
+/// The texts then count it in a credit at a time for the show; any button, a pause and a quit show the rest at once,
+/// and a quit pays a draw or a double-up's pick that is still being revealed.
 class TableCore : public Component, public TrainerListener, public WinTicker, public TopPrizeLoop, public TableTrainer {
  public:
   using Feedback = HapticFeedbackController::FeedbackType;
@@ -60,9 +60,10 @@ class TableCore : public Component, public TrainerListener, public WinTicker, pu
   /// The card speed chosen in the options, 1 to 3; 2 for a stored value outside that.
   static int GameSpeedSetting();
 
-  /// Starts the win ticker, which counts `amount` into the balance a credit each 0.05 s.
+  /// Pays `amount` into the balance at once, and starts the win ticker, which counts it into the texts a credit each
+  /// 0.05 s.
   void AddCoins(std::int64_t amount);
-  /// Adds the credits that the ticker has not counted yet.
+  /// The texts show at once the credits that the ticker has not counted yet.
   void InstantGetCoinsFromTicker();
   /// Takes coins from the balance at once.
   void ReduceCoins(std::int64_t amount);
