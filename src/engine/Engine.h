@@ -82,6 +82,7 @@ class Engine {
   /// which they are drawn `pixelsPerUnit` screen pixels to a unit of the sprite and smaller, so that their first
   /// drawing does not stall a frame. The window keeps a sheet that was asked for, so that a screen that comes back
   /// after a while does not wait for it either. Without a window nothing is done: captures decode what they draw.
+  /// For an image drawn through a material, the sprites are those of `Shaders::SheetsOf`.
   void PrepareSheets(std::span<const Sprite> sprites, float pixelsPerUnit);
   /// The same for sprites to be drawn at their own size under `where`.
   void PrepareSheets(std::span<const Sprite> sprites, const Node& where);

@@ -119,6 +119,60 @@ TEST_F(Materials, ALightSweepsAcrossTheOpaquePartOfItsImage) {
   }
 }
 
+/// Paints every pixel of the sprite's texture, as a render target or a page of glyphs is changed in place.
+void Repaint(const Sprite& sprite, Pixel pixel) {
+  for (Pixel& each : std::const_pointer_cast<Texture>(sprite->texture)->Edit().pixels) each = pixel;
+}
+
+TEST_F(Materials, AMaskAndALightFollowTheirPicturesWhenTheyChangeInPlace) {
+  // A mask over the left half of a white picture.
+  auto masked = Drawing(Shader::Mask);
+  const Sprite half = Stripes(4, 1, [](int x) { return x < 2 ? kWhite : kNone; });
+  masked->textures["Mask"] = half;
+  const Sprite picture = Stripes(8, 8, [](int) { return kWhite; });
+  Show(picture, masked);
+  app.Step();
+  Repaint(picture, kRed);
+  app.Step();
+  EXPECT_TRUE(Looks(PixelAt(Along(0.2f, 0.5f)), kRed)) << "the picture changed";
+  Repaint(half, kNone);
+  app.Step();
+  EXPECT_TRUE(Looks(PixelAt(Along(0.2f, 0.5f)), kGreen)) << "the mask changed";
+
+  // A light that stands still over the whole of a grey image.
+  node->Destroy();
+  auto lit = Drawing(Shader::LightSweep);
+  const Sprite light = Stripes(4, 4, [](int) { return kWhite; });
+  lit->textures["_SourceNewTex_1"] = light;
+  lit->floats = {{"AnimatedMouvementUV_Speed_1", 0}};
+  const Sprite grey = Stripes(8, 8, [](int) { return kGrey; });
+  Show(grey, lit);
+  app.Step();
+  EXPECT_TRUE(Looks(PixelAt(Along(0.5f, 0.5f)), kWhite));
+  Repaint(light, kNone);
+  app.Step();
+  EXPECT_TRUE(Looks(PixelAt(Along(0.5f, 0.5f)), kGrey)) << "the light changed";
+  Repaint(light, kWhite);
+  Repaint(grey, kNone);
+  app.Step();
+  EXPECT_TRUE(Looks(PixelAt(Along(0.5f, 0.5f)), kGreen)) << "no light where the image has become clear";
+}
+
+TEST_F(Materials, ALightKeepsNoSheetThatHasGone) {
+  auto lit = Drawing(Shader::LightSweep);
+  lit->textures["_SourceNewTex_1"] = Stripes(4, 4, [](int) { return kWhite; });
+  std::weak_ptr<const Texture> sheet;
+  {
+    const Sprite grey = Stripes(8, 8, [](int) { return kGrey; });
+    sheet = grey->texture;
+    Show(grey, lit);
+  }
+  app.Step();
+  node->Destroy();
+  app.Step(2);
+  EXPECT_TRUE(sheet.expired());
+}
+
 TEST_F(Materials, ABoxLineIsAsWideAsItsRateSays) {
   auto material = Drawing(Shader::BoxLine);
   Image* const image = Show({}, material);

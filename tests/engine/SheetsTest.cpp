@@ -6,6 +6,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Rasterizer.h"
+#include "engine/draw/Shaders.h"
 #include "engine/draw/SheetPreparer.h"
 
 namespace tindlewick {
@@ -97,6 +98,63 @@ TEST(Threaded, APreparedSheetIsDecodedOnceAheadAndDrawnAsItsFirstDrawingWouldDra
 
   // Pixels in memory may change on the main thread meanwhile, so such a texture waits for its first drawing.
   preparer.Prepare(std::make_shared<Texture>(Sheet(8, 8)), 0);
+  EXPECT_TRUE(preparer.IsIdle());
+}
+
+/// A 300 × 280 image of part of the sheet in the middle of the screen, drawn through the material at `level`.
+DrawList ImageScene(const Material& material, const Sprite& sprite, Vec2 screen, int level) {
+  DrawList list;
+  list.Reset(screen);
+  const DrawState state{.toWorld = Affine::From(screen * 0.5f, 0, Vec2(1)),
+                        .rect = {{-150, -140}, {150, 140}},
+                        .clip = {Vec2(0), screen},
+                        .tint = kWhite};
+  const Sprite shown = Shaders::Shown(&material, sprite, 0);
+  Mesh& mesh = list.Scratch();
+  mesh.AddQuad(state.rect, shown->uv, kWhite, kWhite);
+  const DrawList::Paint paint{.texture = shown->texture, .level = level};
+  list.Add(mesh, state, paint);
+  Shaders::DrawOver(list, state, material, mesh, paint, 0.3, kWhite);
+  list.Finish();
+  return list;
+}
+
+TEST(Threaded, ALitOrMaskedImageTakesTheSheetsPreparedForIt) {
+  const Packaged sheet(Sheet(300, 200)), circle(Sheet(40, 40));
+  const Sprite picture(
+      {.name = "part", .texture = sheet.texture, .uv = {{0.1f, 0.2f}, {0.6f, 0.9f}}, .size = {150, 140}});
+  Material masked{.name = "masked", .shader = Shader::Mask};
+  masked.textures["Mask"] = Sprite::Whole(circle.texture);
+  Material lit{.name = "lit", .shader = Shader::LightSweep};
+  lit.textures["_SourceNewTex_1"] = Sprite::Whole(std::make_shared<Texture>(Sheet(20, 10)));
+  lit.floats = {{"AnimatedMouvementUV_X_1", 0.5f}};
+
+  Rasterizer prepared(1);
+  SheetPreparer preparer(prepared);
+  for (const Material* material : {&masked, &lit}) {
+    for (const Sprite& drawn : Shaders::SheetsOf(material, picture)) {
+      EXPECT_TRUE(drawn->texture->IsPackaged()) << material->name << ": made from sheets of the assets alone";
+      preparer.Prepare(drawn->texture, 1);
+    }
+  }
+  DeliverUntilIdle(preparer);
+  for (const Material* material : {&masked, &lit}) {
+    const DrawList list = ImageScene(*material, picture, {400, 300}, 1);
+    const int decodedBefore = *sheet.decodes;
+    const Picture first = prepared.Paint(list, kGround);
+    EXPECT_GT(std::ranges::count_if(first.pixels, [](Pixel pixel) { return pixel != kGround; }), 20'000);
+    EXPECT_EQ(*sheet.decodes, decodedBefore) << material->name << ": its first drawing decodes nothing";
+    EXPECT_EQ(first.pixels, Rasterizer(1).Paint(list, kGround).pixels) << material->name;
+  }
+
+  // A picture in memory may change on the main thread meanwhile, and so may what is made from it.
+  const Sprite held = Sprite::Whole(std::make_shared<Texture>(Sheet(8, 8)));
+  for (const Material* material : {&masked, &lit}) {
+    for (const Sprite& drawn : Shaders::SheetsOf(material, held)) {
+      EXPECT_FALSE(drawn->texture->IsPackaged()) << material->name;
+      preparer.Prepare(drawn->texture, 0);
+    }
+  }
   EXPECT_TRUE(preparer.IsIdle());
 }
 

@@ -12,6 +12,7 @@
 #include "helpers/SafeFile.h"
 #include "net/account/LoginManager.h"
 #include "poker/cards/HandNotation.h"
+#include "services/ads/AdsSuperManager.h"
 #include "services/notifications/NotificationManger.h"
 #include "support/OwnProcess.h"
 #include "support/PanelGame.h"
@@ -225,6 +226,14 @@ TEST(LevelMap, TheEarnButtonComesBackAfterEveryVideoAndOneVideoPaysOnce) {
     ads.Reward();
     ads.Close();
   });
+  EXPECT_EQ(Coins(), 2050);
+  EXPECT_EQ(ads.videosShown, 2);
+
+  AdsSuperManager::IsCloseAds = true;
+  in.app.Tap("AdEarnBtn");
+  in.app.Step();
+  EXPECT_TRUE(in.app.CanTap("AdEarnBtn")) << "no video to show is a no at once";
+  in.app.Wait(1);
   EXPECT_EQ(Coins(), 2050);
   EXPECT_EQ(ads.videosShown, 2);
 }

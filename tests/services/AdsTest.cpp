@@ -92,10 +92,12 @@ TEST_F(Ads, NobodyWaitsForAMissingAd) {
   EXPECT_EQ(sdk.interstitialRequests, 2);
 
   ads.PlayVideoAD(NoteReward());
+  EXPECT_THAT(notes, ElementsAre("will show", "end", "no reward")) << "at once";
   ads.LoadVideoAD(Note("loading"));
   app.Wait(1);
   EXPECT_EQ(sdk.videoRequests, 2);
-  EXPECT_THAT(notes, ElementsAre("will show", "end", "loading"));
+  EXPECT_EQ(sdk.videosShown, 0);
+  EXPECT_THAT(notes, ElementsAre("will show", "end", "no reward", "loading"));
 }
 
 TEST_F(Ads, EveryFiftiethRoundShowsOne) {
@@ -179,12 +181,14 @@ TEST_F(Ads, TheTwoSwitchesStopVideosAndOnlyTheManagersStopsRequests) {
     *isClosed = true;
     ads.LoadVideoAD(Note("loading"));
     ads.PlayVideoAD(NoteReward());
+    EXPECT_THAT(notes, ElementsAre("no reward")) << "at once";
     ads.LoadInterAd();
     EXPECT_EQ(sdk.interstitialRequests, isClosed == &AppConfigs::IsCloseAds ? 2 : 1);
     *isClosed = false;
+    app.Wait(1);
+    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("no reward")) << "once";
   }
   EXPECT_EQ(sdk.videosShown, 0);
-  EXPECT_THAT(notes, IsEmpty());
 }
 
 TEST_F(Ads, TheStandInInterstitialClosesAtATapOrTheBackKey) {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "slots/game/SlotsGameMain.h"
+#include "slots/game/SlotsGameMainUI.h"
 #include "slots/machine/BaseSlotsMachine.h"
 #include "support/Driver.h"
 #include "support/SampleSlots.h"
@@ -34,6 +34,11 @@ class Plain : public SlotsGameMain<Plain, ReelItem> {
     SlotsGameMain::UserSpinTaskFinish();
   }
   Routine SpinReels(SpinResultPtr<ReelItem>) override { co_await Seconds(1); }
+};
+
+/// The display part of that controller.
+struct Screen : SlotsGameMainUI<Screen, Plain, ReelItem> {
+  using SlotsGameMainUI::SlotsGameMainUI;
 };
 
 /// What the bus carries, by name.
@@ -135,16 +140,35 @@ TEST_F(Controller, ReportsARefusedSpinAndChangesNothing) {
   EXPECT_THAT(Delivered(), ElementsAre("SpinFail", "SpinTypeChange User>Auto", "AutoSpinGroupSuspend", "SpinFail"));
 }
 
-TEST_F(Controller, RefusesASpinWithoutAnInputOrAMachine) {
-  EXPECT_THROW(game->Spin(nullptr), std::invalid_argument);
-  EXPECT_THROW(game->StartAutoSpin(nullptr, 3), std::invalid_argument);
-  EXPECT_THROW(game->StartFreeSpinGroup(nullptr, 3), std::invalid_argument);
+TEST_F(Controller, RefusesASpinWithoutAnInputOrAMachineThatIsSetUp) {
+  const auto refusesEverySpin = [&](const std::string& what, const SpinInputPtr& input) {
+    EXPECT_THROW(game->Spin(input), std::logic_error) << what;
+    EXPECT_THROW(game->StartAutoSpin(input, 3), std::logic_error) << what;
+    EXPECT_THROW(game->StartFreeSpinGroup(input, 3), std::logic_error) << what;
+    EXPECT_EQ(game->GameMainState, SGMState::ReadingSpin) << what;
+    EXPECT_EQ(game->SpinType, SlotSpinType::User) << what;
+    EXPECT_EQ(game->AutoSpinCount, 0) << what;
+    EXPECT_EQ(game->FreeSpinCount, 0) << what;
+    EXPECT_EQ(game->LastSpinInput, nullptr) << what;
+    EXPECT_THAT(Delivered(), testing::IsEmpty()) << what;
+  };
+  refusesEverySpin("no input", nullptr);
+  game->Machine = std::make_unique<BaseSlotsMachine<ReelItem>>(SampleSlots::kMachineId);
+  refusesEverySpin("a machine that is not set up", Input());
+  EXPECT_THROW(game->GetTotalBetCount(), std::logic_error);
   game->Machine.reset();
-  EXPECT_THROW(game->Spin(Input()), std::invalid_argument);
-  EXPECT_EQ(game->GameMainState, SGMState::ReadingSpin);
-  EXPECT_EQ(game->SpinType, SlotSpinType::User);
-  EXPECT_EQ(game->LastSpinInput, nullptr);
-  EXPECT_THAT(Delivered(), testing::IsEmpty());
+  refusesEverySpin("no machine", Input());
+  EXPECT_EQ(game->GetTotalBetCount(), 0);
+}
+
+TEST_F(Controller, ItsScreenSaysSoWhenTheMachineIsNotSetUp) {
+  app.ExpectError("is not set up");
+  game->Machine = std::make_unique<BaseSlotsMachine<ReelItem>>(SampleSlots::kMachineId);
+  Screen screen(game, game);
+  screen.TotalBetText = app.Show(R"(<node style="Label"/>)")->Get<Text>();
+  game->UpdateLineBetIndex(2);
+  EXPECT_THAT(Delivered(), ElementsAre("BetChange 0>2"));
+  EXPECT_THAT(app.errors, ElementsAre(testing::HasSubstr("the slot machine Lucky is not set up")));
 }
 
 TEST_F(Controller, StartsAGroupOnlyWhenReadyAndCountsItDown) {

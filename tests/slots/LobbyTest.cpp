@@ -116,7 +116,7 @@ TEST_F(SlotsLobby, TopBarShowsTheVipBadgeAndTheJackpot) {
   PlayerGD::w().VipLevel = 9;
   PlayerGD::w().PlayerLevel = 12;
   Open(1);
-  EXPECT_EQ(app.TextOf("SlotsLevelMapUI/PlayerLevelText"), "LEVEL 12");
+  EXPECT_EQ(app.TextOf("SlotsLevelMapUI/PlayerLevelText"), "") << "the bar has no text of the player's level";
   SlotsTopBarUI* const bar = SlotsTopBarUI::I();
   const Image* badge = app.Find("SlotsLevelMapUI/Vip/VipLevel")->Get<Image>();
   EXPECT_EQ(badge->sprite->name, "3");

@@ -25,6 +25,13 @@ std::vector<std::string> Keys(const std::vector<Symbol<ReelItem>>& symbols) {
   return keys;
 }
 
+/// The sample's workbook with one sheet or entry changed.
+WorkbookWriter Changed(const std::function<void(WorkbookWriter&)>& change) {
+  WorkbookWriter book = SampleSlots::Workbook();
+  change(book);
+  return book;
+}
+
 TEST(Machines, SetThemselvesUpFromTheirWorkbook) {
   const Driver game;
   SampleSlots::Use();
@@ -76,6 +83,33 @@ TEST(Machines, KeepOnlyTheFirstPartOfASymbolAndCutLinesToTheirReels) {
   EXPECT_EQ(machine.Engine()->Reels()[0]->NowSpinGroup, std::nullopt);
 }
 
+TEST(Machines, TakeARepeatedLineInThePlaceOfTheEarlierOne) {
+  const Driver game;
+  SampleSlots::Use(
+      {{"SlotLevelConfig_Twice", Changed([](WorkbookWriter& book) {
+          book.Rows<ExcelReadCode::SlotsPayLine>(
+              {{1, "", 0, 3, {0, 0, 0}}, {4, "", 0, 3, {1, 1, 1}}, {2, "", 0, 3, {2, 2, 2}}, {4, "", 0, 3, {0, 1, 2}}});
+        })}});
+  Machine machine("Twice");
+  machine.InitMachine();
+  std::vector<std::pair<int, std::vector<int>>> lines;
+  for (const auto& line : machine.Engine()->PayLines()) lines.emplace_back(line->Id(), line->Line());
+  EXPECT_THAT(lines, ElementsAre(std::pair{1, std::vector{0, 0, 0}}, std::pair{4, std::vector{0, 1, 2}},
+                                 std::pair{2, std::vector{2, 2, 2}}));
+  EXPECT_EQ(machine.Engine()->PayLines()[1]->Items()[2], machine.Engine()->GetItem(2, 2));
+}
+
+TEST(Machines, ThatAreNotSetUpRefuseToSpinOrLock) {
+  const Driver game;
+  SampleSlots::Use();
+  Machine machine(SampleSlots::kMachineId);
+  EXPECT_THROW(machine.Spin(std::make_shared<SpinInput>(SlotSpinType::User, 1)), std::logic_error);
+  EXPECT_THROW(machine.SetLockMap(true, {}), std::logic_error);
+  machine.InitMachine();
+  EXPECT_THROW(machine.Spin(nullptr), std::invalid_argument);
+  EXPECT_EQ(machine.Engine()->GetItem(0, 0)->Id, nullptr) << "no cell changed";
+}
+
 TEST(Machines, WithoutAWorkbookHaveNoReels) {
   const Driver game;
   UseWorkbooks({});
@@ -107,13 +141,6 @@ TEST(ReelItemParser, ReadsNamesNumbersAndMasks) {
   EXPECT_EQ(crown->GetStringKey(), "Crown|1");
 }
 
-/// The sample's workbook with one sheet or entry changed.
-WorkbookWriter Changed(const std::function<void(WorkbookWriter&)>& change) {
-  WorkbookWriter book = SampleSlots::Workbook();
-  change(book);
-  return book;
-}
-
 TEST(Machines, ThatDoNotAddUpSayWhere) {
   const std::pair<std::function<void(WorkbookWriter&)>, std::string> cases[] = {
       {[](WorkbookWriter& book) {
@@ -132,10 +159,6 @@ TEST(Machines, ThatDoNotAddUpSayWhere) {
          book.Rows<ExcelReadCode::SlotsPayLine>({{1, "", 0, 5, {0, 0, 0, 0, 0}}, {2, "", 0, 5, {0, 3, 0}}});
        },
        "sheet SlotsPayLine, row 2: reel 1 has no row 3"},
-      {[](WorkbookWriter& book) {
-         book.Rows<ExcelReadCode::SlotsPayLine>({{4, "", 0, 5, {0}}, {4, "", 0, 5, {1}}});
-       },
-       "sheet SlotsPayLine, row 2: repeats the line 4"},
       {[](WorkbookWriter& book) {
          book.Rows<ReelItemsConfig>({{1, "Normal", 5, {"A:1"}}, {2, "Normal", 5, {"B:1"}}});
        },

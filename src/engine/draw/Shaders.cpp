@@ -61,17 +61,33 @@ Sprite SheetFrame(const Material& material, const Sprite& sheet, double time) {
   return Sprite(std::move(data));
 }
 
-/// The picture with the mask's opacity laid over its own; made when first drawn and kept while in use.
+/// An entry of a cache of derived pictures. Each is made anew when a texture that it comes from has been changed in
+/// place since (`Texture::Version`). The caches are kept to `kMostKept` entries: a full one starts afresh.
+template <class Key, class Entry>
+Entry& KeptEntry(std::map<Key, Entry>& kept, const Key& key) {
+  if (kept.size() >= kMostKept && !kept.contains(key)) kept.clear();
+  return kept[key];
+}
+
+struct MaskedEntry {
+  Sprite picture, mask;
+  int pictureVersion = 0, maskVersion = 0;
+  Sprite masked;
+};
+
+/// The picture with the mask's opacity laid over its own, made when first drawn.
 Sprite Masked(const Sprite& picture, const Sprite& mask) {
-  static std::map<std::pair<const void*, const void*>, std::pair<Sprite, Sprite>> kept;
-  const std::pair key{picture.operator->(), mask.operator->()};
-  if (const auto found = kept.find(key); found != kept.end() && found->second.first == picture) {
-    return found->second.second;
+  static std::map<std::pair<const void*, const void*>, MaskedEntry> kept;
+  MaskedEntry& entry = KeptEntry(kept, std::pair<const void*, const void*>{picture.operator->(), mask.operator->()});
+  const int pictureVersion = picture->texture->Version(), maskVersion = mask->texture->Version();
+  if (entry.masked && entry.picture == picture && entry.mask == mask && entry.pictureVersion == pictureVersion &&
+      entry.maskVersion == maskVersion) {
+    return entry.masked;
   }
-  if (kept.size() >= kMostKept) kept.clear();
   const Vec2 pixels = picture->uv.Size() * picture->texture->Size();
-  auto texture = std::make_shared<Texture>(
-      picture->name + " masked", Vec2(std::round(pixels.x), std::round(pixels.y)), [picture, mask] {
+  auto texture = Texture::Derived(
+      picture->name + " masked", Vec2(std::round(pixels.x), std::round(pixels.y)),
+      [picture, mask] {
         Picture cut = PixelsOf(picture);
         const Picture sheet = mask->texture->Pixels();
         for (int y = 0; y < cut.height; ++y) {
@@ -83,38 +99,58 @@ Sprite Masked(const Sprite& picture, const Sprite& mask) {
           }
         }
         return cut;
-      });
+      },
+      picture->texture->IsPackaged() && mask->texture->IsPackaged());
   Sprite masked(
       {.name = picture->name, .texture = std::move(texture), .size = picture->size, .border = picture->border});
-  kept[key] = {picture, masked};
+  entry = {picture, mask, pictureVersion, maskVersion, masked};
   return masked;
 }
 
-/// The sheet in white, as opaque as it is: what the light is seen through.
+struct SilhouetteEntry {
+  std::weak_ptr<const Texture> sheet;
+  int version = 0;
+  std::shared_ptr<const Texture> silhouette;
+};
+
+/// The sheet in white, as opaque as it is: what the light is seen through. It does not keep the sheet; one that has
+/// gone leaves a clear silhouette, which nothing draws.
 std::shared_ptr<const Texture> Silhouette(const std::shared_ptr<const Texture>& sheet) {
-  static std::map<const Texture*, std::pair<std::weak_ptr<const Texture>, std::shared_ptr<const Texture>>> kept;
-  if (kept.size() >= kMostKept) std::erase_if(kept, [](const auto& entry) { return entry.second.first.expired(); });
-  auto& [source, silhouette] = kept[sheet.get()];
-  if (source.expired() || !silhouette) {
-    source = sheet;
-    silhouette = std::make_shared<Texture>(sheet->name + " silhouette", sheet->Size(), [sheet] {
-      Picture white = sheet->Pixels();
-      for (Pixel& pixel : white.pixels) pixel = {255, 255, 255, pixel.a};
-      return white;
-    });
-  }
-  return silhouette;
+  static std::map<const Texture*, SilhouetteEntry> kept;
+  SilhouetteEntry& entry = KeptEntry(kept, sheet.get());
+  if (entry.silhouette && entry.sheet.lock() == sheet && entry.version == sheet->Version()) return entry.silhouette;
+  const Vec2 size = sheet->Size();
+  const auto whiten = [weak = std::weak_ptr(sheet), size] {
+    const std::shared_ptr<const Texture> from = weak.lock();
+    if (!from) return Picture::Filled(static_cast<int>(size.x), static_cast<int>(size.y));
+    Picture white = from->Pixels();
+    for (Pixel& pixel : white.pixels) pixel = {255, 255, 255, pixel.a};
+    return white;
+  };
+  entry = {sheet, sheet->Version(), Texture::Derived(sheet->name + " silhouette", size, whiten, sheet->IsPackaged())};
+  return entry.silhouette;
 }
 
+struct LightEntry {
+  Sprite light;
+  int version = 0;
+  Picture pixels;
+};
+
 const Picture& LightPixels(const Sprite& light) {
-  static std::map<const void*, std::pair<Sprite, Picture>> kept;
-  if (kept.size() >= kMostKept) kept.clear();
-  auto& [source, pixels] = kept[light.operator->()];
-  if (source != light) {
-    source = light;
-    pixels = PixelsOf(light);
+  static std::map<const void*, LightEntry> kept;
+  LightEntry& entry = KeptEntry(kept, static_cast<const void*>(light.operator->()));
+  if (entry.light != light || entry.version != light->texture->Version()) {
+    entry = {light, light->texture->Version(), PixelsOf(light)};
   }
-  return pixels;
+  return entry.pixels;
+}
+
+/// The image's sprite drawn in white, through which the light is seen.
+Sprite SilhouetteOf(const Sprite& sprite) {
+  Sprite::Data white = *sprite.operator->();
+  white.texture = Silhouette(sprite->texture);
+  return Sprite(std::move(white));
 }
 
 bool IsQuads(const Mesh& mesh) {
@@ -181,6 +217,15 @@ void DrawBoxLine(DrawList& list, const DrawState& state, const Material& materia
 }
 
 }  // namespace
+
+std::vector<Sprite> SheetsOf(const Material* material, const Sprite& sprite) {
+  if (!sprite) return {};
+  if (material && material->shader == Shader::Mask) return {Shown(material, sprite, 0)};
+  if (material && material->shader == Shader::LightSweep && material->Texture("_SourceNewTex_1")) {
+    return {sprite, SilhouetteOf(sprite)};
+  }
+  return {sprite};
+}
 
 Sprite Shown(const Material* material, const Sprite& sprite, double time) {
   if (!material || !sprite) return sprite;

@@ -13,6 +13,11 @@ namespace Shaders {
 /// sprite itself for the other drawings, and for a material that lacks what its drawing needs.
 Sprite Shown(const Material* material, const Sprite& sprite, double time);
 
+/// The sprites whose sheets the drawing of `sprite` through `material` reads, at the sizes at which it reads them:
+/// what a screen has prepared ahead (Engine::PrepareSheets) so that the first drawing takes those sheets. A lit or
+/// masked image reads a copy of its sheet made for the material.
+std::vector<Sprite> SheetsOf(const Material* material, const Sprite& sprite);
+
 /// Adds what the material draws over an image, whose own triangles `base` were just drawn with `paint`. The light
 /// follows meshes of quads, as an image makes them.
 void DrawOver(DrawList& list, const DrawState& state, const Material& material, const Mesh& base,

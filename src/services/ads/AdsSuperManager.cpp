@@ -94,8 +94,10 @@ void AdsSuperManager::LoadVideoAD(const Action& callback) {
   if (isInit && !IsCloseAds) m_IAdsStrategy->LoadVideoAD(callback);
 }
 
+// A caller keeps its earn button off until the answer, so no video to show is a no at once.
 void AdsSuperManager::PlayVideoAD(Delegate<void(bool)> callBack) {
-  if (isInit && !IsCloseAds) m_IAdsStrategy->PlayVideoAD(std::move(callBack));
+  if (!isInit || IsCloseAds) return callBack(false);
+  m_IAdsStrategy->PlayVideoAD(std::move(callBack));
 }
 
 void AdsSuperManager::LoadVideoAddCallback(bool isOk) {

@@ -34,7 +34,9 @@ class AdsSuperManager : public Component {
 
   bool VideoAdIsLoadOk() const;
   void LoadVideoAD(const Action& callback = {});
-  /// `callBack` gets true shortly after the reward was earned, at the quit at the latest. It is never called otherwise.
+  /// `callBack` is called once: with true shortly after the reward was earned (at the quit at the latest), with false
+  /// when the video ends without it or fails to show, and with false at once when there is no video to show (none
+  /// loaded, or a switch `IsCloseAds` set).
   void PlayVideoAD(Delegate<void(bool)> callBack);
   void LoadVideoAddCallback(bool isOk);
 

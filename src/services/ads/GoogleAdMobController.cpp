@@ -54,7 +54,7 @@ void GoogleAdMobController::LoadRewardedAd() {
 }
 
 void GoogleAdMobController::ShowRewardedAd(Delegate<void(bool)> loadVideoCallback) {
-  if (!currentVidoAdIsLoadOk()) return;
+  if (!currentVidoAdIsLoadOk()) return loadVideoCallback(false);
   m_CurrentWatchVidoCallback = std::move(loadVideoCallback);
   rewardedAd->Show();
 }

@@ -25,7 +25,7 @@ class GoogleAdMobController : public SingleObject<GoogleAdMobController> {
   /// Leaves a loaded video in place.
   void LoadRewardedAd();
   /// The callback learns once whether the reward was earned: at the reward, or when the video closes or fails to
-  /// show without one.
+  /// show without one, or at once when none is loaded.
   void ShowRewardedAd(Delegate<void(bool)> loadVideoCallback);
 
   /// Raised when an interstitial has closed or has failed to show.

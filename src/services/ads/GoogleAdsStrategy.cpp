@@ -48,7 +48,7 @@ void GoogleAdsStrategy::LoadVideoAddCallback(bool isOk) {
 }
 
 void GoogleAdsStrategy::PlayVideoAD(Delegate<void(bool)> callBack) {
-  if (AppConfigs::IsCloseAds) return;
+  if (AppConfigs::IsCloseAds || !VideoAdIsLoadOk()) return callBack(false);
   GoogleAdMobController::I().ShowRewardedAd([callBack = std::move(callBack)](bool isEarned) {
     SchudleManger::I().ScheduleOwed([callBack, isEarned] { callBack(isEarned); }, kRewardDelaySeconds);
   });

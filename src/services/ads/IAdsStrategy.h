@@ -23,7 +23,8 @@ class IAdsStrategy {
   /// Makes sure that a video is loading or loaded. The callback runs at once.
   virtual void LoadVideoAD(const Action& callback) = 0;
   virtual void LoadVideoAddCallback(bool isOk) = 0;
-  /// The callback gets true when the reward was earned, and is not called otherwise.
+  /// Calls the callback once: with true when the reward was earned, with false when the video ends without it or
+  /// fails to show, and with false at once when there is no video to show.
   virtual void PlayVideoAD(Delegate<void(bool)> callBack) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "slots/engine/Reel.h"
 #include "slots/engine/SlotsPayLine.h"
@@ -130,8 +131,10 @@ class SlotsEngine : public ISlotsEngine<RI> {
     }
   }
 
-  /// The whole outcome, matched, before it returns. After the tenth refused attempt the last result stands.
+  /// The whole outcome, matched, before it returns. After the tenth refused attempt the last result stands. Without
+  /// an input it throws std::invalid_argument before any cell changes.
   SpinResultPtr<RI> Spin(SpinInputPtr input) override {
+    if (!input) throw std::invalid_argument("a slots spin needs a spin input");
     SpinResultPtr<RI> result;
     for (int attempt = 1;; ++attempt) {
       DoSpinReel(*input);

@@ -53,9 +53,10 @@ class SlotsGameMain : public Component {
       if (std::llabs(bets[i] - target) < std::llabs(bets[LineBetIndex] - target)) LineBetIndex = i;
     }
   }
-  /// The line bet times the number of lines.
+  /// The line bet times the number of lines; 0 without a machine. A machine that is not set up throws
+  /// std::logic_error.
   virtual std::int64_t GetTotalBetCount() const {
-    return LineBetCount() * static_cast<std::int64_t>(Machine ? Machine->Engine()->PayLines().size() : 0);
+    return LineBetCount() * static_cast<std::int64_t>(Machine ? EngineOf(*Machine).PayLines().size() : 0);
   }
   /// Ignores an index out of range or unchanged.
   virtual void UpdateLineBetIndex(int index) {
@@ -72,11 +73,10 @@ class SlotsGameMain : public Component {
     MessageManger::SendMessage(SGMEvent::SpinTypeChange, std::array{old, spinType});
   }
 
-  /// Decides the outcome at once, then lets the reels show it. A refused spin changes nothing. Without an input, or
-  /// before CreateMachine has made the machine, it throws std::invalid_argument and changes nothing either.
+  /// Decides the outcome at once, then lets the reels show it. A refused spin changes nothing. Without an input or a
+  /// machine that is set up it throws (see RequireSpin) and changes nothing either.
   virtual void Spin(SpinInputPtr input) {
-    if (!input) throw std::invalid_argument("a slots spin needs a spin input");
-    if (!Machine) throw std::invalid_argument("a slots spin needs a machine: CreateMachine makes it");
+    RequireSpin(input);
     if (!CheckCanSpin(*input)) {
       if (SpinType == SlotSpinType::Auto) MessageManger::SendMessage(SGMEvent::AutoSpinGroupSuspend);
       MessageManger::SendMessage(SGMEvent::SpinFail);
@@ -114,15 +114,16 @@ class SlotsGameMain : public Component {
     GameMainState = SGMState::ReadingSpin;
     MessageManger::SendMessage(SGMEvent::UserSpinTaskFinish);
   }
-  /// Spins at once only when ready. Without an input it throws std::invalid_argument before it changes anything.
+  /// Spins at once only when ready. Without an input or a machine that is set up it throws (see RequireSpin) before
+  /// it changes anything.
   virtual void StartFreeSpinGroup(SpinInputPtr input, int count) {
-    if (!input) throw std::invalid_argument("a free spin group needs a spin input");
+    RequireSpin(input);
     UpdateSpinType(SlotSpinType::Free, count);
     MessageManger::SendMessage(SGMEvent::FreeSpinGroupStart);
     if (GameMainState == SGMState::ReadingSpin) Spin(std::move(input));
   }
   virtual void StartAutoSpin(SpinInputPtr input, int count) {
-    if (!input) throw std::invalid_argument("an automatic spin group needs a spin input");
+    RequireSpin(input);
     UpdateSpinType(SlotSpinType::Auto, count);
     MessageManger::SendMessage(SGMEvent::AutoSpinGroupStart);
     if (GameMainState == SGMState::ReadingSpin) Spin(std::move(input));
@@ -164,6 +165,14 @@ class SlotsGameMain : public Component {
   virtual Routine SpinReels(SpinResultPtr<RI>) { co_return; }
 
  private:
+  /// What every spin needs: std::invalid_argument without an input or before CreateMachine has made the machine,
+  /// std::logic_error for a machine that is not set up.
+  void RequireSpin(const SpinInputPtr& input) const {
+    if (!input) throw std::invalid_argument("a slots spin needs a spin input");
+    if (!Machine) throw std::invalid_argument("a slots spin needs a machine: CreateMachine makes it");
+    EngineOf(*Machine);
+  }
+
   static inline Handle<GM> instance_;
 };
 

@@ -235,7 +235,11 @@ class SlotsGameMainUI : public Trackable {
   /// False once the screen or its controller has gone: an event that the bus delivers in the frame the screen
   /// closes, before this part is freed, then finds nothing to show.
   bool IsLive() const { return Host && gameMain && gameMain->Machine; }
-  ISlotsEngine<RI>& Engine() const { return *gameMain->Machine->Engine(); }
+  /// Throws std::logic_error while the controller has no machine that is set up.
+  ISlotsEngine<RI>& Engine() const {
+    if (!gameMain || !gameMain->Machine) throw std::logic_error("the slots screen's controller has no machine");
+    return EngineOf(*gameMain->Machine);
+  }
   int LastBetIndex() const { return gameMain->LineBetList ? static_cast<int>(gameMain->LineBetList->size()) - 1 : -1; }
 
  private:

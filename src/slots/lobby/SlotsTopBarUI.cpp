@@ -61,7 +61,6 @@ void SlotsTopBarUI::OnStart() {
 }
 
 void SlotsTopBarUI::InitUI() {
-  _playerLevelText->text = "LEVEL " + std::to_string(PlayerGD::r().PlayerLevel);
   const int badges = _vipLevelSpirtes->ChildCount();
   if (badges == 0) return;
   const Node* const badge = _vipLevelSpirtes->Child(std::clamp(PlayerGD::r().VipLevel, 0, badges - 1));

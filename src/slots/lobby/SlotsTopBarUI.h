@@ -31,7 +31,7 @@ class SlotsTopBarUI : public SlotsTopBarCtrl_Base {
   /// The newest bar, or null.
   static SlotsTopBarUI* I() { return instance_.Get(); }
 
-  /// The player's level, and the badge of the VIP level or of the nearest level that the bar has a picture for.
+  /// The badge of the player's VIP level, or of the nearest level that the bar has a picture for.
   void InitUI();
   /// Shows the jackpot in place of the buy button.
   void SetShowJackPot();

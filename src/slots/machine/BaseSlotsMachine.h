@@ -67,9 +67,9 @@ class BaseSlotsMachine : public SlotsMachine<RI> {
     this->engine->AddMatchTypes(types);
   }
 
+  /// A line whose id came before takes that one's place.
   void AddPayLines() override {
     std::vector<PayLinePtr<RI>> lines;
-    std::set<int> ids;
     Book::ForEachRow<ExcelReadCode::SlotsPayLine>(configFile(), [&](const auto& row, const Book::Where& where) {
       const std::vector<int> line(
           row.Line.begin(), row.Line.begin() + std::clamp<std::ptrdiff_t>(row.ReelCount, 0, std::ssize(row.Line)));
@@ -77,7 +77,6 @@ class BaseSlotsMachine : public SlotsMachine<RI> {
         if (!this->engine->GetItem(reel, line[reel]))
           where.Fail(fmt::format("reel {} has no row {}", reel, line[reel]));
       }
-      if (!ids.insert(row.Id).second) where.Fail(fmt::format("repeats the line {}", row.Id));
       lines.push_back(std::make_shared<SlotsPayLine<RI>>(row.Id, line));
     });
     this->engine->AddPayLines(lines);

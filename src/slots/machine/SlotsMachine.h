@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "slots/engine/Matchers.h"
 #include "tables/TableValue.h"
 
@@ -22,6 +24,15 @@ class ISlotsMachine {
   /// Each distinct symbol equally likely, whatever the weights.
   virtual Symbol<RI> RandmonGetItem() const = 0;
 };
+
+/// The machine's engine; throws std::logic_error for a machine that InitMachine has not set up.
+template <class RI>
+ISlotsEngine<RI>& EngineOf(const ISlotsMachine<RI>& machine) {
+  ISlotsEngine<RI>* const engine = machine.Engine();
+  if (!engine)
+    throw std::logic_error("the slot machine " + machine.Id() + " is not set up: InitMachine makes its engine");
+  return *engine;
+}
 
 /// One slot machine: its engine and its symbols, set up by a fixed chain of steps that a machine fills in.
 template <class RI>
@@ -49,8 +60,8 @@ class SlotsMachine : public ISlotsMachine<RI> {
     return found == itemCaches.end() ? nullptr : found->second;
   }
   Symbol<RI> RandmonGetItem() const override { return RandomHelper::Get(randomReelItemList); }
-  SpinResultPtr<RI> Spin(SpinInputPtr input) override { return engine->Spin(std::move(input)); }
-  void SetLockMap(bool v, const GridCells& cells) override { engine->SetLockMap(v, cells); }
+  SpinResultPtr<RI> Spin(SpinInputPtr input) override { return EngineOf<RI>(*this).Spin(std::move(input)); }
+  void SetLockMap(bool v, const GridCells& cells) override { EngineOf<RI>(*this).SetLockMap(v, cells); }
 
  protected:
   virtual void ReadConfigs() {}
