@@ -273,6 +273,20 @@ TEST_F(SettingsTest, ABadOverlayIsOneLineThatNamesFileAndFaultAndChangesNothing)
   EXPECT_FALSE(settings.Bool("debug"));
 }
 
+TEST_F(SettingsTest, AFileThatIsNoRegularOneOrTooLongIsRefusedUnreadInOneLine) {
+  for (const UnfitFile& unfit : kUnfitFiles) {
+    SCOPED_TRACE(unfit.name);
+    const fs::path file = folder / "unfit.json";
+    unfit.make(file);
+    const auto refusal = ThrowsMessage<std::runtime_error>(
+        AllOf(HasSubstr("unfit.json: a settings file must be a regular file of at most 1 MiB"), Not(HasSubstr("\n"))));
+    EXPECT_THAT([&] { settings.OverlayFile(file); }, refusal);
+    EXPECT_THAT([&] { Settings shipped(file); }, refusal);
+    fs::remove(file);
+  }
+  EXPECT_EQ(settings.Text("servers.web"), "a");
+}
+
 TEST(DataFolderLock, KeepsTheFolderForOneHolderUntilItLetsGo) {
   const TempFolder folder;
   std::optional<DataFolderLock> first(std::in_place, folder.Path());
