@@ -15,6 +15,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/http/HttpClient.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
@@ -55,18 +56,36 @@ void KeepPicturesOutOfTheHeap() {
 #endif
 }
 
-/// Makes sure by trying, since permissions say nothing of a read-only or a full disk.
-fs::path WritableFolder(const fs::path& folder) {
+[[noreturn]] void FailToWrite(const fs::path& folder, const std::error_code& error) {
+  throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
+}
+
+/// Made when missing; a folder that is there is left as it is.
+fs::path MadeFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  std::string probe = (folder / ".probe-XXXXXX").string();
-  if (const int file = error ? -1 : mkstemp(probe.data()); file >= 0) {
-    close(file);
-    unlink(probe.c_str());
-    return fs::absolute(folder);
+  if (error) FailToWrite(folder, error);
+  return fs::absolute(folder);
+}
+
+/// Before anything is written there: a game that is refused the folder leaves it as it was.
+DataFolderLock TakeFolder(const fs::path& folder) {
+  try {
+    return DataFolderLock(folder);
+  } catch (const std::system_error& error) {
+    // A file system without locks, such as one over the network, keeps nobody from playing.
+    Log::Warning(std::string(error.what()) + ", so another game could use it at the same time");
+    return {};
   }
-  if (!error) error.assign(errno, std::generic_category());
-  throw std::runtime_error("cannot write to the data folder " + folder.string() + ": " + error.message());
+}
+
+/// Makes sure by trying, since permissions say nothing of a read-only or a full disk.
+void ProbeWriting(const fs::path& folder) {
+  std::string probe = (folder / ".probe-XXXXXX").string();
+  const int file = mkstemp(probe.data());
+  if (file < 0) FailToWrite(folder, std::error_code(errno, std::generic_category()));
+  close(file);
+  unlink(probe.c_str());
 }
 
 std::unique_ptr<AssetSource> OpenResources(const EngineOptions& options) {
@@ -122,7 +141,9 @@ Engine::Engine(EngineOptions options, Settings settings)
     : options_(std::move(options)), platform_(PlatformOf(settings)) {
   Log::KeepLines();
   KeepPicturesOutOfTheHeap();
-  options_.dataFolder = WritableFolder(options_.dataFolder);
+  options_.dataFolder = MadeFolder(options_.dataFolder);
+  folderLock_ = TakeFolder(options_.dataFolder);
+  ProbeWriting(options_.dataFolder);
   services_ = std::make_unique<Services>(options_, std::move(settings));
   if (services_->window) options_.screenSize = services_->window->PixelSize();
   if (options_.headless) services_->desktop.notifier = nullptr;

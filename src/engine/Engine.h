@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/platform/DataFolderLock.h"
 #include "helpers/Clock.h"
 #include "helpers/Delegate.h"
 
@@ -47,7 +48,8 @@ class Engine {
   static Engine& I();
   static bool IsRunning();
 
-  /// Throws std::runtime_error, in one line, when the settings, the data folder or the display will not do.
+  /// Throws std::runtime_error, in one line, when the settings or the display will not do, or the data folder cannot be
+  /// written or is in use by another game (DataFolderLock).
   Engine(EngineOptions options, Settings settings);
   /// An orderly quit: the quit hooks, `onQuit`, `onSave`, the scene's destruction, and `onSave` once more.
   ~Engine();
@@ -132,6 +134,8 @@ class Engine {
   void SaveAll();
 
   EngineOptions options_;
+  /// Held to the end, after the last save.
+  DataFolderLock folderLock_;
   Platform platform_;
   std::unique_ptr<Services> services_;
   std::string sceneName_;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/platform/Desktop.h"
 #include "helpers/SafeFile.h"
@@ -56,6 +57,22 @@ TEST(CommandLine, NoFolderNameLeadsOutOfTheDataFolder) {
   }
   EXPECT_FALSE(std::filesystem::exists(home / "escaped"));
   EXPECT_FALSE(std::filesystem::exists(home.Path().parent_path() / "escaped"));
+}
+
+TEST(CommandLine, ASettingsFileThatIsNoRegularOneOrLongerThanAMebibyteIsRefusedAtOnce) {
+  const TempFolder home;
+  ASSERT_EQ(mkfifo((home / "fifo.json").c_str(), 0600), 0);
+  SafeFile::Write(home / "long.json", "{}" + std::string(std::size_t{2} << 20, ' '));
+  for (const char* file : {"/dev/zero", "fifo.json", "long.json"}) {
+    // The time limit ends a game that would read them without end, or wait for a writer.
+    const ShellResult result =
+        Shell("cd " + home.Path().string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 10 " +
+              (Desktop::ProgramFolder() / "tindlewick").string() + " --data-dir data --settings " + file);
+    EXPECT_EQ(result.status, 1) << file;
+    EXPECT_EQ(result.output,
+              "tindlewick: " + std::string(file) + ": a settings file must be a regular file of at most 1 MiB\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(home / "data"));
 }
 
 TEST(CommandLine, HelpNeedsNoDisplay) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <limits>
 #include <thread>
 
 #include "engine/assets/ZipFile.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SaveHealth.h"
@@ -13,6 +16,7 @@
 #include "helpers/FileWriter.h"
 #include "helpers/SafeFile.h"
 #include "support/LogCapture.h"
+#include "support/OwnProcess.h"
 #include "support/TempFolder.h"
 #include "support/UnfitFiles.h"
 
@@ -267,6 +271,94 @@ TEST_F(SettingsTest, ABadOverlayIsOneLineThatNamesFileAndFaultAndChangesNothing)
   EXPECT_THAT([&] { settings.OverlayFile(folder / "absent.json"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("absent.json")));
   EXPECT_FALSE(settings.Bool("debug"));
+}
+
+TEST_F(SettingsTest, AFileThatIsNoRegularOneOrTooLongIsRefusedUnreadInOneLine) {
+  for (const UnfitFile& unfit : kUnfitFiles) {
+    SCOPED_TRACE(unfit.name);
+    const fs::path file = folder / "unfit.json";
+    unfit.make(file);
+    const auto refusal = ThrowsMessage<std::runtime_error>(
+        AllOf(HasSubstr("unfit.json: a settings file must be a regular file of at most 1 MiB"), Not(HasSubstr("\n"))));
+    EXPECT_THAT([&] { settings.OverlayFile(file); }, refusal);
+    EXPECT_THAT([&] { Settings shipped(file); }, refusal);
+    fs::remove(file);
+  }
+  EXPECT_EQ(settings.Text("servers.web"), "a");
+}
+
+TEST(DataFolderLock, KeepsTheFolderForOneHolderUntilItLetsGo) {
+  const TempFolder folder;
+  std::optional<DataFolderLock> first(std::in_place, folder.Path());
+  const DataFolderLock moved = std::move(*first);
+  first.reset();
+  EXPECT_THAT(
+      [&] { DataFolderLock second(folder.Path()); },
+      ThrowsMessage<DataFolderLock::InUse>("the data folder " + folder.Path().string() + " is in use by another game"));
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
+  EXPECT_THROW(DataFolderLock(folder / "absent"), std::system_error);
+}
+
+/// Two pipes between a test and a grandchild of its.
+struct Lifeline {
+  Lifeline() {
+    if (pipe(running) != 0 || pipe(lives) != 0) throw std::runtime_error("cannot make a pipe");
+  }
+  ~Lifeline() {
+    for (const int end : {running[0], running[1], lives[0], lives[1]}) close(end);
+  }
+
+  /// The grandchild writes a byte once it runs.
+  int running[2];
+  /// It lives until the write end is closed.
+  int lives[2];
+};
+
+/// A child takes the folder, forks a grandchild and is gone without letting go, as a killed game is. Tells whether the
+/// child got so far.
+bool TakeAndLeaveAForkedChild(const fs::path& folder, const Lifeline& lifeline) {
+  if (const pid_t child = fork(); child != 0) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+  }
+  const DataFolderLock lock(folder);
+  if (fork() == 0) {
+    close(lifeline.lives[1]);
+    const char running = 1;
+    char ignored = 0;
+    const bool ended = write(lifeline.running[1], &running, 1) == 1 && read(lifeline.lives[0], &ignored, 1) == 0;
+    std::_Exit(ended ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  std::_Exit(EXIT_SUCCESS);
+}
+
+TEST(DataFolderLock, AForkedChildNeitherKeepsNorReleasesIt) {
+  const TempFolder folder;
+  const TempFolder childsOwn;
+  const auto isInUse = [](const fs::path& taken) {
+    try {
+      const DataFolderLock second(taken);
+      return false;
+    } catch (const DataFolderLock::InUse&) {
+      return true;
+    }
+  };
+  std::optional<DataFolderLock> held(std::in_place, folder.Path());
+  EXPECT_TRUE(SucceedsInChild([&] {
+    // The inherited copy's descriptor number is free in the child, and likely taken by its own lock.
+    const DataFolderLock own(childsOwn.Path());
+    held.reset();
+    return isInUse(folder.Path()) && isInUse(childsOwn.Path());
+  }));
+  EXPECT_THROW(DataFolderLock(folder.Path()), DataFolderLock::InUse);
+  held.reset();
+
+  const Lifeline lifeline;
+  ASSERT_TRUE(TakeAndLeaveAForkedChild(folder.Path(), lifeline));
+  char running = 0;
+  ASSERT_EQ(read(lifeline.running[0], &running, 1), 1);
+  EXPECT_TRUE(DataFolderLock(folder.Path()).IsHeld());
 }
 
 TEST(Desktop, OpensOnlyWebMailAndStoreAddresses) {

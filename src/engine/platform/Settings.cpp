@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 /// Copying a JSON value recurses, so nesting without a bound could overflow the stack.
 constexpr int kDeepestNesting = 32;
+/// Far beyond any settings file: the shipped one is some 10 KB.
+constexpr std::uintmax_t kLongestFile = 1 << 20;
 
 /// A type of setting.
 struct Kind {
@@ -58,8 +60,14 @@ void Require(const Json& value, const Kind& kind, std::string_view path, std::st
   if (!kind.holds(value)) Fail(source, fmt::format("\"{}\" must be {}", path, kind.name));
 }
 
+/// Read as the player's files are, so that a device, a pipe or a huge file is refused, and nothing waits.
 std::string ReadFile(const std::filesystem::path& file) {
-  std::optional<std::string> content = SafeFile::Read(file);
+  std::optional<std::string> content;
+  try {
+    content = SafeFile::ReadPlayerFile(file, kLongestFile);
+  } catch (const SafeFile::Unfit&) {
+    Fail(file.string(), fmt::format("a settings file must be a regular file of at most {} MiB", kLongestFile >> 20));
+  }
   if (!content) Fail(file.string(), "no such settings file");
   return std::move(*content);
 }
