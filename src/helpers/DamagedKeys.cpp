@@ -40,9 +40,10 @@ std::vector<std::string_view> StandsFor(std::string_view key, std::span<const st
 }
 
 std::string Told(const Found& found, std::string_view aside) {
-  return fmt::format("{} is missing and the unknown key {:?} is taken for {} with changed bytes: its value is kept as "
-                     "\"{}\", and what it held starts afresh",
-                     Either(found.standsFor), found.stored, found.standsFor.size() == 1 ? "it" : "one of them", aside);
+  return fmt::format(
+      "{} is missing and the unknown key {:?} is taken for {} with changed bytes: its value is kept as "
+      "\"{}\", and what it held starts afresh",
+      Either(found.standsFor), found.stored, found.standsFor.size() == 1 ? "it" : "one of them", aside);
 }
 
 }  // namespace tindlewick::DamagedKeys

@@ -199,7 +199,8 @@ TEST_F(StoredSettingsTest, AListenerThatThrowsWhileItWaitsForTheWriterIsLogged) 
     StoredSettings settings(file);
     settings.SetInt("bet", 5);
     settings.Save();
-    FileWriter::Write(folder / "other", "", {[](const std::exception*) { throw std::runtime_error("a listener threw"); }});
+    FileWriter::Write(folder / "other", "",
+                      {[](const std::exception*) { throw std::runtime_error("a listener threw"); }});
   }
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_THAT(log.lines[0].message, HasSubstr("a listener threw"));

@@ -26,8 +26,8 @@ constexpr int writeDiskRate = 15;
 
 /// What the game keeps in the file: a key that is none of these but one of them changed is damage.
 constexpr std::string_view kExpectedKeys[] = {
-    SampleDataKey::playerDatakey,  SampleDataKey::playerGameDatakey, SampleDataKey::playerGameOtherDataKey,
-    ThingChecker::kSaveKey,        CanSaveEventManager::kSaveKey,
+    SampleDataKey::playerDatakey, SampleDataKey::playerGameDatakey, SampleDataKey::playerGameOtherDataKey,
+    ThingChecker::kSaveKey,       CanSaveEventManager::kSaveKey,
 };
 
 void WriteFile(const FileWriter::OnEnd& onEnd);
