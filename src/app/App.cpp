@@ -2,9 +2,11 @@
 
 #include "data/DataComponents.h"
 #include "data/DeferredSave.h"
+#include "data/PlayerPrefKeys.h"
 #include "device/Device.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/StoredSettings.h"
 #include "framework/Framework.h"
 #include "frontend/FrontendComponents.h"
 #include "poker/PokerComponents.h"
@@ -38,6 +40,8 @@ App::App(const AppOptions& options) : engine(WithDefaults(options.engine), LoadS
   RegisterWidgetComponents();
   StartFramework();
   RegisterDataComponents();
+  // The engine read the stored settings before it knew whose keys they hold.
+  engine.Stored().KeepAsideDamagedKeys(PlayerPrefKeys::kKept);
   RegisterServicesComponents();
   AnalyticsHandlerAdjust::SetStoreStrings();
   RegisterDeviceComponents();

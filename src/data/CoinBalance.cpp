@@ -12,8 +12,8 @@
 namespace tindlewick::CoinBalance {
 namespace {
 
-constexpr char kHeldStake[] = "heldStake";
-constexpr char kOwedCoins[] = "owedCoins";
+using PlayerPrefKeys::HeldStake;
+using PlayerPrefKeys::OwedCoins;
 
 void KeepAside(const std::string& text) {
   StoredSettings& stored = Engine::I().Stored();
@@ -41,17 +41,17 @@ void Grant(std::int64_t coins) { Set(MathHelper::SaturatingAdd(Get(), coins)); }
 
 void Owe(std::int64_t coins) {
   StoredSettings& stored = Engine::I().Stored();
-  coins > 0 ? stored.SetString(kOwedCoins, std::to_string(coins)) : stored.DeleteKey(kOwedCoins);
+  coins > 0 ? stored.SetString(OwedCoins, std::to_string(coins)) : stored.DeleteKey(OwedCoins);
 }
 
-void HoldStake(std::int64_t coins) { Engine::I().Stored().SetString(kHeldStake, std::to_string(coins)); }
+void HoldStake(std::int64_t coins) { Engine::I().Stored().SetString(HeldStake, std::to_string(coins)); }
 
-void ReleaseStake() { Engine::I().Stored().DeleteKey(kHeldStake); }
+void ReleaseStake() { Engine::I().Stored().DeleteKey(HeldStake); }
 
 void SettleWhatWasDecided() {
   StoredSettings& stored = Engine::I().Stored();
   bool settled = false;
-  for (const char* key : {kOwedCoins, kHeldStake}) {
+  for (const char* key : {OwedCoins, HeldStake}) {
     if (!stored.HasKey(key)) continue;
     const auto coins = StringHelper::TryParse<std::int64_t>(stored.GetString(key));
     if (coins && *coins > 0) Grant(*coins);

@@ -65,15 +65,28 @@ void DeferredSave::Flush() {
   if (!isPending_) return;
   isPending_ = false;
   ++landings_;
+  const int cancels = cancels_;
   try {
-    write_({this, &DeferredSave::Landed});
+    write_({this, [this, cancels](const std::exception* failure) { Landed(failure, cancels); }});
   } catch (const std::exception& error) {
-    Landed(&error);
+    Landed(&error, cancels);
   }
 }
 
-void DeferredSave::Landed(const std::exception* failure) {
+void DeferredSave::Cancel() {
+  isPending_ = false;
+  isFailing_ = false;
+  ++cancels_;
+  SaveHealth::Forget(this);
+}
+
+void DeferredSave::Landed(const std::exception* failure, int cancels) {
   --landings_;
+  if (cancels != cancels_) {
+    // Of what is gone: nothing is tried again, and the health of what is there now is not its to tell.
+    if (failure) Log::Error("a save of what is gone failed: " + Log::Describe(*failure));
+    return;
+  }
   if (!failure) {
     if (std::exchange(isFailing_, false)) Log::Info("a save that had failed holds again");
     return SaveHealth::Report(this, true);

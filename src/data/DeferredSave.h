@@ -29,11 +29,13 @@ class DeferredSave : public Trackable {
   void Request();
   /// Writes now, if a write is pending.
   void Flush();
-  void Cancel() { isPending_ = false; }
+  /// For a store or record that goes away: what is pending is dropped and fails no longer, and a write handed over
+  /// before that fails later is not tried again, so that nothing writes what is gone.
+  void Cancel();
   bool IsPending() const { return isPending_; }
 
  private:
-  void Landed(const std::exception* failure);
+  void Landed(const std::exception* failure, int cancels);
   void RetryLater();
 
   FileWrite write_;
@@ -41,6 +43,8 @@ class DeferredSave : public Trackable {
   int schedulerKey_;
   /// Writes handed over whose end has not been told.
   int landings_ = 0;
+  /// How often it was cancelled: a write handed over before the last cancel is of what is gone.
+  int cancels_ = 0;
   bool isPending_ = false;
   bool isFailing_ = false;
   bool isRetrying_ = false;

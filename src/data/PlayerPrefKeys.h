@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// The keys of the stored settings in which the scene-based game keeps its state. A value is an integer unless noted.
 namespace tindlewick::PlayerPrefKeys {
 
@@ -42,5 +44,48 @@ inline constexpr char FirstStartupDateTime[] = "firstStartupDateTime";
 inline constexpr char starterPackStartDate[] = "starterPackStartDate";
 inline constexpr char expertPackStartDate[] = "expertPackStartDate";
 inline constexpr char highrollerPackStartDate[] = "highrollerPackStartDate";
+
+/// What a round has decided and not yet paid, as texts of coins (CoinBalance).
+inline constexpr char OwedCoins[] = "owedCoins";
+inline constexpr char HeldStake[] = "heldStake";
+
+/// Every key above but the prefix: one that is missing while a changed form of it stands in the file is damage.
+inline constexpr std::string_view kKept[] = {
+    LAST_TIME_SAVED,
+    LocalSaveFileID,
+    LocalDataSuccessfullyUploaded,
+    FIRSTSTART,
+    PlayerLoggedInWithFacebook,
+    ShowNotifications,
+    HasToTrackNotificationEvent,
+    NumberOfPlays,
+    PlayerHasSeenReviewPrompt,
+    NumerOfStarts,
+    ShowSessionInterstitial,
+    CoinsPerBet,
+    TrainerActive,
+    Debugmode,
+    NumerOfStarts_1_3,
+    GameSpeed,
+    IsSoundOn,
+    IsAmbientOn,
+    PlayerTurnedTrainerOff,
+    TrainerTooltipShowCounter,
+    HasTrackedNotificationPermission,
+    Coins,
+    HasReceivedLoginCoins,
+    LastViewedMode,
+    hasSeenStarterPack,
+    hasSeenExpertPack,
+    HapticsDeactive,
+    GiftCountdownStartTime,
+    LastStartupDateTime,
+    FirstStartupDateTime,
+    starterPackStartDate,
+    expertPackStartDate,
+    highrollerPackStartDate,
+    OwedCoins,
+    HeldStake,
+};
 
 }  // namespace tindlewick::PlayerPrefKeys

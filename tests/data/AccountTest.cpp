@@ -1,5 +1,6 @@
 #include "Account.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -10,9 +11,12 @@
 #include <random>
 #include <thread>
 
+#include "data/DeferredSave.h"
 #include "data/player/PDM.h"
+#include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
+#include "engine/platform/SaveHealth.h"
 #include "helpers/FileWriter.h"
 #include "support/Hex.h"
 #include "support/OwnProcess.h"
@@ -253,6 +257,53 @@ TEST(Account, AValueKeptAsideIsTheStoredBytesAsTheyStood) {
   EXPECT_EQ(TextOnDisk(game.DataFolder(), "datakey_3.damaged-1"), stored);
 }
 
+TEST(Account, AnExpectedKeyWithAChangedByteIsKeptAsideAsTheKeyItStandsFor) {
+  Driver game(WithAccount());
+  game.ExpectError("is missing and the unknown key");
+  PDM::ChangeCoin(500);
+  PlayerGOD::w().IsLeftHand = true;
+  Account::Close();
+  const std::string whole = *SafeFile::Read(AccountPath(game.DataFolder()));
+  const DataItem balance = OnDisk(game.DataFolder()).items.at("datakey_3");
+
+  // "datakey_1" is missing too: a key as near to it as to "datakey_3" keeps its own name.
+  const std::pair<std::string, std::string> cases[] = {{"datak\x12y_3", "datakey_3.damaged-1"},
+                                                       {"datakey_7", "datakey_7.damaged-1"}};
+  for (const auto& [changed, aside] : cases) {
+    SCOPED_TRACE(aside);
+    std::string file = whole;
+    file.replace(file.find("datakey_3"), changed.size(), changed);
+    SafeFile::Write(AccountPath(game.DataFolder()), file);
+    game.errors.clear();
+    PlayerGD::Unsaved() = PlayerGD();
+    Account::Init("gust");
+    EXPECT_EQ(PlayerGD::Init(PlayerGD::kKey).CoinCount, 2000);
+    EXPECT_TRUE(PlayerGOD::Init(PlayerGOD::kKey).IsLeftHand);
+    ASSERT_EQ(game.errors.size(), 1u);
+    EXPECT_THAT(game.errors[0], HasSubstr(fmt::format("{:?}", changed)));
+    EXPECT_THAT(game.errors[0], HasSubstr(aside));
+    Account::Close();
+    const AccountFile::Items onDisk = OnDisk(game.DataFolder()).items;
+    EXPECT_FALSE(onDisk.contains(changed));
+    ASSERT_TRUE(onDisk.contains(aside));
+    EXPECT_EQ(onDisk.at(aside).data, balance.data);
+    EXPECT_EQ(onDisk.at(aside).addTime, balance.addTime);
+  }
+}
+
+TEST(Account, AListenerThatThrowsAsTheFileIsOpenedLeavesItWhole) {
+  Driver game(WithAccount());
+  game.ExpectError("a listener threw");
+  PDM::ChangeCoin(500);
+  Account::Close();
+  FileWriter::Write(game.DataFolder() / "other", "",
+                    {[](const std::exception*) { throw std::runtime_error("a listener threw"); }});
+  Account::Init("gust");
+  Account::SetLong("after", 1);
+  Account::Close();
+  EXPECT_EQ(CoinsOnDisk(game.DataFolder()), 2500);
+}
+
 TEST(Account, ABalanceBelowZeroIsKeptAsideAndTheRecordStartsAfresh) {
   Driver game(WithAccount());
   game.ExpectError("no less than 0");
@@ -302,6 +353,37 @@ TEST(Account, AFailedWriteKeepsTheOldFileAndIsMadeUpFor) {
   failToSave();
   game.Quit();
   EXPECT_EQ(CoinsOnDisk(game.DataFolder()), 2300);
+}
+
+TEST(Account, AWriteThatFailsOnceTheStoreIsClosedIsNotTriedAgain) {
+  Driver game(WithAccount());
+  game.ExpectError("cannot write");
+  PDM::ChangeCoin(100);
+  game.Wait(1);
+  const auto before = SafeFile::Read(AccountPath(game.DataFolder()));
+  {
+    const FullDisk full;
+    Account::SetLong("dropped", 1);
+    DeferredSave::FlushAll();
+    Account::Close(false);
+    // The failure lands after the close.
+    FileWriter::Finish();
+  }
+  game.Wait(2);
+  EXPECT_EQ(SafeFile::Read(AccountPath(game.DataFolder())), before);
+  EXPECT_FALSE(SaveHealth::IsFailing());
+}
+
+TEST(Account, ARetryOfADroppedRecordIsDropped) {
+  Driver game(WithAccount());
+  game.ExpectError("a save failed");
+  // More than the store can hold, so that its save fails.
+  PlayerData::w().Name = std::string(70'000, 'x');
+  PlayerData::Clearn();
+  EXPECT_EQ(game.errors.size(), 1u);
+  game.Wait(2);
+  EXPECT_FALSE(SaveHealth::IsFailing());
+  EXPECT_EQ(PlayerData::r().Name, "");
 }
 
 TEST(Account, RefusesWhatTheFileCannotHold) {

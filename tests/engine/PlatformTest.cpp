@@ -181,6 +181,36 @@ TEST_F(StoredSettingsTest, ADamagedFileIsKeptAndItsWholeEntriesAreUsed) {
   }
 }
 
+TEST_F(StoredSettingsTest, AnExpectedKeyWithAChangedByteIsKeptAsideAsItStands) {
+  constexpr std::string_view expected[] = {"coins", "bet", "owedCoins"};
+  SafeFile::Write(file, "tindlewick stored settings 1\ntext\tco\xe9ns\t123456\nint\tbet\t5\nint\tbex\t6\nend\n");
+  StoredSettings settings(file);
+  settings.KeepAsideDamagedKeys(expected);
+  EXPECT_FALSE(settings.HasKey("coins"));
+  // A key that stands is left alone, and so is an unknown one that no missing key is near.
+  EXPECT_EQ(settings.GetInt("bet"), 5);
+  EXPECT_EQ(settings.GetInt("bex"), 6);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(log.lines[0].type, LogType::Error);
+  EXPECT_THAT(log.lines[0].message, AllOf(HasSubstr(R"("coins" is missing)"), HasSubstr(R"("co\xe9ns")"),
+                                          HasSubstr(R"(kept as "coins.damaged-1")")));
+  ASSERT_TRUE(Saved(settings));
+  EXPECT_THAT(SafeFile::Read(file).value(), HasSubstr("\ntext\tcoins.damaged-1\t123456\n"));
+}
+
+TEST_F(StoredSettingsTest, AListenerThatThrowsWhileItWaitsForTheWriterIsLogged) {
+  {
+    StoredSettings settings(file);
+    settings.SetInt("bet", 5);
+    settings.Save();
+    FileWriter::Write(folder / "other", "",
+                      {[](const std::exception*) { throw std::runtime_error("a listener threw"); }});
+  }
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_THAT(log.lines[0].message, HasSubstr("a listener threw"));
+  EXPECT_EQ(StoredSettings(file).GetInt("bet"), 5);
+}
+
 TEST_F(StoredSettingsTest, ADamagedFileStaysInPlaceUntilItsSuccessorIsWritten) {
   SafeFile::Write(file, "int\tbet\t5\n");
   fs::create_directory(folder / "stored.new.tmp");

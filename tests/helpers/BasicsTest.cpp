@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <map>
 #include <numeric>
 
 #include "helpers/CollectionsHelper.h"
+#include "helpers/DamagedKeys.h"
 #include "helpers/FunHelper.h"
 #include "helpers/MathHelper.h"
 #include "helpers/NetHelper.h"
@@ -42,6 +44,39 @@ TEST(Strings, DecodesHexEscapesAndUtf8) {
   EXPECT_EQ(Utf8ToString(AsBytes("é€🂡 \xff \xc0\x80 \xed\xa0\x80 \xe2\x82")), "é€🂡 � � � �");
   EXPECT_FALSE(StringHelper::HaveRepeat("éè"));
   EXPECT_TRUE(StringHelper::HaveRepeat("éaé"));
+}
+
+TEST(DamagedKeys, AMissingKeyIsFoundWithAByteOrTwoChangedAndNoOtherKey) {
+  constexpr std::string_view records[] = {"datakey_1", "datakey_3", "datakey_4"};
+  const struct {
+    std::string stored;
+    std::vector<std::string_view> standsFor;
+  } cases[] = {
+      {"datak\x12y_3", {"datakey_3"}},
+      {"dXtakeX_3", {"datakey_3"}},
+      // As near to two missing ones: either may be it.
+      {"datakey_7", {"datakey_1", "datakey_3"}},
+      {"dXtXkeX_3", {}},
+      {"datakey_33", {}},
+      {"datakey_4", {}},
+      {"datakey_3.damaged-1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const std::map<std::string, int, std::less<>> values = {{"datakey_4", 4}, {c.stored, 3}};
+    const auto found = DamagedKeys::Find(values, records);
+    if (c.standsFor.empty()) {
+      EXPECT_TRUE(found.empty());
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].stored, c.stored);
+    EXPECT_EQ(found[0].standsFor, c.standsFor);
+    EXPECT_EQ(found[0].AsideName(), c.standsFor.size() == 1 ? c.standsFor[0] : c.stored);
+  }
+  // Most of a key stands after a change, so that no short key passes for another.
+  EXPECT_THAT(DamagedKeys::StandsFor("cXXns", std::vector<std::string_view>{"coins"}), ElementsAre("coins"));
+  EXPECT_TRUE(DamagedKeys::StandsFor("ad", std::vector<std::string_view>{"ab"}).empty());
 }
 
 TEST(Versions, CompareInOrderOfSignificance) {

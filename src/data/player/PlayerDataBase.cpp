@@ -60,6 +60,8 @@ void PlayerDataBase<T>::Clearn() {
   Save();
   // At once, or an access later in this frame would load the old text.
   Holder<T>::Get().pending.Flush();
+  // A retry of that save, had it failed, would write the record that is dropped here.
+  Holder<T>::Get().pending.Cancel();
   Holder<T>::Get().record.reset();
 }
 

@@ -6,8 +6,12 @@
 
 #include "data/DeferredSave.h"
 #include "data/stores/AccountFile.h"
+#include "data/stores/CanSaveEventManager.h"
+#include "data/stores/ThingChecker.h"
 #include "engine/scene/Guarded.h"
 #include "framework/definitions/AppConst.h"
+#include "framework/definitions/SampleDataKey.h"
+#include "helpers/DamagedKeys.h"
 #include "helpers/DateTime.h"
 #include "helpers/FileWriter.h"
 #include "helpers/SafeFile.h"
@@ -19,6 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int writeDiskRate = 15;
+
+/// What the game keeps in the file: a key that is none of these but one of them changed is damage.
+constexpr std::string_view kExpectedKeys[] = {
+    SampleDataKey::playerDatakey, SampleDataKey::playerGameDatakey, SampleDataKey::playerGameOtherDataKey,
+    ThingChecker::kSaveKey,       CanSaveEventManager::kSaveKey,
+};
 
 void WriteFile(const FileWriter::OnEnd& onEnd);
 
@@ -62,11 +72,32 @@ void WriteNow() {
   Store().rewrite.Flush();
 }
 
+/// Moves the value under `key` to a free key "asName.damaged-N", and returns that key.
+std::string MoveAside(std::string_view key, std::string_view asName) {
+  std::string aside;
+  for (int number = 1; aside.empty() || HasKey(aside); ++number) aside = fmt::format("{}.damaged-{}", asName, number);
+  ByteBuffer::CheckFits(aside.size());
+  auto entry = Store().dataCache->extract(std::string(key));
+  entry.key() = aside;
+  Store().dataCache->insert(std::move(entry));
+  SaveData();
+  return aside;
+}
+
+/// Else what the key held would start afresh without a word, and its value would stay where nobody reads it.
+void KeepAsideDamagedKeys() {
+  for (const DamagedKeys::Found& found : DamagedKeys::Find(*Store().dataCache, kExpectedKeys)) {
+    const std::string aside = MoveAside(found.stored, found.AsideName());
+    Log::Error("the account data's " + DamagedKeys::Told(found, aside));
+  }
+}
+
 void LoadFile() {
   State& store = Store();
-  // A write of the file may still be on its way.
-  FileWriter::Finish();
+  // Nothing is written over the file until it has been read, whatever throws on the way.
   store.isFileUnreadable = true;
+  // A write of the file may still be on its way; what a listener of another write throws is no reason to stop.
+  Guarded(FileWriter::Finish);
   std::optional<std::string> file;
   try {
     file = SafeFile::ReadPlayerFile(store.dataFilePath, kLongestFile);
@@ -79,6 +110,7 @@ void LoadFile() {
 
   AccountFile::Content content = AccountFile::Parse(AsBytes(*file));
   store.dataCache = std::move(content.items);
+  KeepAsideDamagedKeys();
   if (content.damage.empty()) return;
   Log::Error(fmt::format("{} is damaged ({}); keeping a copy and going on with {} of its items",
                          store.dataFilePath.string(), content.damage, store.dataCache->size()));
@@ -208,14 +240,8 @@ void SaveData() {
 
 void KeepAside(std::string_view key, std::string_view reason) {
   if (!HasKey(key)) return;
-  std::string aside;
-  for (int number = 1; aside.empty() || HasKey(aside); ++number) aside = fmt::format("{}.damaged-{}", key, number);
-  ByteBuffer::CheckFits(aside.size());
-  auto entry = Store().dataCache->extract(std::string(key));
-  entry.key() = aside;
-  Store().dataCache->insert(std::move(entry));
+  const std::string aside = MoveAside(key, key);
   Log::Error(fmt::format("the stored \"{}\" cannot be read ({}); it is kept as \"{}\"", key, reason, aside));
-  SaveData();
 }
 
 void DeleteKey(std::string_view key, bool isSave) {

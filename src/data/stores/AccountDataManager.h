@@ -16,8 +16,9 @@ namespace tindlewick::AccountDataManager {
 inline constexpr std::uintmax_t kLongestFile = 32 << 20;
 
 /// Opens the user's store, unless one is open. A damaged file is kept beside the new one, and what can be read of it
-/// is used; one that cannot be read at all is never written over. Throws std::invalid_argument for a name that is not
-/// plain.
+/// is used; one that cannot be read at all is never written over. A key that the game expects (a record's, the
+/// done-once flags', the save events') with a byte or two changed is damage too: its value is kept aside as that key's
+/// "KEY.damaged-N", and what the key held starts afresh. Throws std::invalid_argument for a name that is not plain.
 void Init(std::string_view useId, std::string_view fileName = {});
 bool isInit();
 /// With `isSaveData` it waits until the file is written.

@@ -6,8 +6,6 @@
 namespace tindlewick {
 namespace {
 
-constexpr std::string_view kSaveKey = "CanSaveEventManager_DataKey";
-
 Bytes Format(int lastId, const std::vector<CanSaveEventItem>& events) {
   ByteBuffer buffer;
   buffer.WriteInt(lastId);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ByteBuffer.h"
@@ -22,6 +23,9 @@ struct CanSaveEventItem {
 /// Removing events does not keep the order of the others.
 class CanSaveEventManager : public SingleObject<CanSaveEventManager> {
  public:
+  /// Its key in the account data.
+  static constexpr std::string_view kSaveKey = "CanSaveEventManager_DataKey";
+
   /// An event that the store has no room for throws std::length_error and is not added.
   void AddEvent(std::string type, std::string data = {}, bool isSave = true);
   void RemoveEvent(int id, bool isSave = true);

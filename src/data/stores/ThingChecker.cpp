@@ -8,8 +8,6 @@
 namespace tindlewick::ThingChecker {
 namespace {
 
-constexpr std::string_view kSaveKey = "ThingChecker";
-
 using Flags = std::map<std::string, std::string>;
 
 Flags& Done() {

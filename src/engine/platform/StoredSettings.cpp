@@ -10,6 +10,8 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SaveHealth.h"
+#include "engine/scene/Guarded.h"
+#include "helpers/DamagedKeys.h"
 #include "helpers/FileWriter.h"
 #include "helpers/SafeFile.h"
 
@@ -101,7 +103,8 @@ StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(fil
 }
 
 StoredSettings::~StoredSettings() {
-  if (!HasLanded()) FileWriter::Finish();
+  // What a listener throws as the writer finishes is logged: a destructor never throws.
+  if (!HasLanded()) Guarded(FileWriter::Finish);
   SaveHealth::Forget(this);
 }
 
@@ -159,6 +162,20 @@ void StoredSettings::DeleteKey(std::string_view key) {
 void StoredSettings::DeleteAll() {
   if (!values_.empty()) changed_ = true;
   values_.clear();
+}
+
+void StoredSettings::KeepAsideDamagedKeys(std::span<const std::string_view> expected) {
+  for (const DamagedKeys::Found& found : DamagedKeys::Find(values_, expected)) {
+    std::string aside;
+    for (int number = 1; aside.empty() || HasKey(aside); ++number) {
+      aside = fmt::format("{}.damaged-{}", found.AsideName(), number);
+    }
+    auto entry = values_.extract(found.stored);
+    entry.key() = aside;
+    values_.insert(std::move(entry));
+    changed_ = true;
+    Log::Error("the stored settings' " + DamagedKeys::Told(found, aside));
+  }
 }
 
 bool StoredSettings::Save() {

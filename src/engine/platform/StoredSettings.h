@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +40,11 @@ class StoredSettings : public Trackable {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  /// Moves each entry whose key is none of `expected` but a changed form of one that is missing (DamagedKeys) to a free
+  /// key "KEY.damaged-N" of the key it stands for, as it stands, and logs it as an error: so what the key held starts
+  /// afresh, as from a damaged value, and nothing of it is lost.
+  void KeepAsideDamagedKeys(std::span<const std::string_view> expected);
 
   /// Hands the file writer what has changed, which replaces the file atomically, and tells whether that reaches the
   /// disk as far as is known: false for a file that is not saved in this run, and while the last write that ended had
