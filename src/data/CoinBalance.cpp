@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
@@ -14,6 +17,7 @@ namespace {
 
 using PlayerPrefKeys::HeldStake;
 using PlayerPrefKeys::OwedCoins;
+constexpr std::array<const char*, 2> kUnsettled = {OwedCoins, HeldStake};
 
 void KeepAside(const std::string& text) {
   StoredSettings& stored = Engine::I().Stored();
@@ -48,17 +52,22 @@ void HoldStake(std::int64_t coins) { Engine::I().Stored().SetString(HeldStake, s
 
 void ReleaseStake() { Engine::I().Stored().DeleteKey(HeldStake); }
 
+std::int64_t Unsettled() {
+  const StoredSettings& stored = Engine::I().Stored();
+  std::int64_t unsettled = 0;
+  for (const char* key : kUnsettled) {
+    const auto coins = StringHelper::TryParse<std::int64_t>(stored.GetString(key));
+    if (coins && *coins > 0) unsettled = MathHelper::SaturatingAdd(unsettled, *coins);
+  }
+  return unsettled;
+}
+
 void SettleWhatWasDecided() {
   StoredSettings& stored = Engine::I().Stored();
-  bool settled = false;
-  for (const char* key : {OwedCoins, HeldStake}) {
-    if (!stored.HasKey(key)) continue;
-    const auto coins = StringHelper::TryParse<std::int64_t>(stored.GetString(key));
-    if (coins && *coins > 0) Grant(*coins);
-    stored.DeleteKey(key);
-    settled = true;
-  }
-  if (settled) stored.Save();
+  if (std::ranges::none_of(kUnsettled, [&](const char* key) { return stored.HasKey(key); })) return;
+  if (const std::int64_t coins = Unsettled(); coins > 0) Grant(coins);
+  for (const char* key : kUnsettled) stored.DeleteKey(key);
+  stored.Save();
 }
 
 }  // namespace tindlewick::CoinBalance

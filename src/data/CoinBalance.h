@@ -22,6 +22,8 @@ void Owe(std::int64_t coins);
 void HoldStake(std::int64_t coins);
 /// The pick has decided what becomes of the stake.
 void ReleaseStake();
+/// What is owed and a held stake: the player's coins that the balance does not hold yet.
+std::int64_t Unsettled();
 /// Pays what is owed and gives back a held stake. For a front end's start, before any round.
 void SettleWhatWasDecided();
 

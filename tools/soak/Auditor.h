@@ -29,7 +29,7 @@ class Auditor {
   virtual std::int64_t Balance() const = 0;
   /// After every frame: books the bets and wins of that frame. Throws when a rule of the table is broken.
   virtual void Follow(Books& books) = 0;
-  /// What is decided and not yet paid. A quit must settle it.
+  /// What is decided and not yet in the books. A quit must settle it.
   virtual std::int64_t Owed() const = 0;
   /// Whether the game gives that many coins away in one frame.
   virtual bool IsGrant(std::int64_t coins) const = 0;

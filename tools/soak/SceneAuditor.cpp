@@ -5,6 +5,7 @@
 #include "Auditor.h"
 #include "data/CoinBalance.h"
 #include "engine/scene/World.h"
+#include "helpers/MathHelper.h"
 #include "poker/rules/HandDetector.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
@@ -37,11 +38,10 @@ void CheckDeck(std::span<const Card> deck, const Paytable& machine) {
 
 class SceneAuditor final : public Auditor {
  public:
-  /// The stored coins, which hold a win as soon as it is paid, with a double-up's stake, which is the player's.
+  /// The stored coins with what is stored as decided and not yet paid: a draw's win, a pick's outcome and a
+  /// double-up's stake are the player's from the frame they are decided, however long their showing waits for the disk.
   std::int64_t Balance() const override {
-    std::int64_t coins = CoinBalance::Get() - pickHeld_.value_or(0);
-    if (const TableCore* table = table_; table && IsPicking()) coins += table->justWonCoins;
-    return coins;
+    return MathHelper::SaturatingAdd(CoinBalance::Get(), CoinBalance::Unsettled()) - pickHeld_.value_or(0);
   }
 
   void Follow(Books& books) override {
@@ -51,14 +51,10 @@ class SceneAuditor final : public Auditor {
 
     if (pickHeld_) SettlePick(books);
     const bool dealt = std::exchange(hasDealed_, table->hasDealed);
-    if (!dealt && hasDealed_) {
-      books.bets += Stake();
-      ++books.rounds;
-    }
-    if (dealt && !hasDealed_) {
-      books.wins += PayOnTable();
-      CheckDecks();
-    }
+    if (!dealt && hasDealed_) StartRound(books);
+    // A draw and the end of its showing may fall in one frame.
+    if (IsDrawing() || (dealt && !hasDealed_)) BookDraw(books);
+    if (dealt && !hasDealed_) CheckDecks();
     const bool picking = std::exchange(isPicking_, IsPicking());
     if (isPicking_) stake_ = table->justWonCoins;
     if (picking && !isPicking_) StartPick();
@@ -69,7 +65,7 @@ class SceneAuditor final : public Auditor {
     lastBalance_ = Balance();
   }
 
-  std::int64_t Owed() const override { return IsDrawing() ? PayOnTable() : pickHeld_.value_or(0); }
+  std::int64_t Owed() const override { return pickHeld_.value_or(0); }
 
   bool IsGrant(std::int64_t coins) const override {
     std::vector<std::int64_t> packs = {0};
@@ -116,6 +112,20 @@ class SceneAuditor final : public Auditor {
     return Single() ? GameCore::CurrentPaytable : GameCoreMulti::CurrentPaytable;
   }
 
+  /// What the last round decided is paid before the next one takes its stake.
+  void StartRound(Books& books) {
+    if (const std::int64_t unpaid = CoinBalance::Unsettled(); unpaid != 0) {
+      throw std::runtime_error(fmt::format("a round began with {} coins decided and not paid", unpaid));
+    }
+    books.bets += Stake();
+    ++books.rounds;
+    isDrawBooked_ = false;
+  }
+
+  void BookDraw(Books& books) {
+    if (!std::exchange(isDrawBooked_, true)) books.wins += PayOnTable();
+  }
+
   std::int64_t Stake() const {
     const int hands = Multi() ? Multi()->handQuantity : 1;
     return TableCore::CoinsPerBet() * table_->betNumber * hands;
@@ -150,7 +160,8 @@ class SceneAuditor final : public Auditor {
     return std::ranges::any_of(cards, [](const UICard* card) { return card->isDoubleUpGame; });
   }
 
-  /// The game has settled the pick; the picked card shows a frame later, and its outcome is held back until then.
+  /// The game has decided the pick; the picked card shows once that is on disk, and its outcome is held back until
+  /// then.
   void StartPick() {
     isRevealing_ = true;
     pickHeld_ = 0;
@@ -176,6 +187,8 @@ class SceneAuditor final : public Auditor {
   /// The open table, as the one or the other kind.
   Handle<TableCore> table_;
   bool hasDealed_ = false;
+  /// The books hold what the round's draw wins.
+  bool isDrawBooked_ = false;
   bool isPicking_ = false;
   /// After a pick, until the table is idle again.
   bool isRevealing_ = false;
