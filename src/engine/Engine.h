@@ -129,6 +129,8 @@ class Engine {
   void Draw();
   void DoChores();
   void SaveAll();
+  /// At a quit: a line of what does not reach the disk.
+  static void TellWhatIsNotSaved();
 
   EngineOptions options_;
   Platform platform_;

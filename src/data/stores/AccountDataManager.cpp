@@ -62,6 +62,15 @@ void WriteNow() {
   Store().rewrite.Flush();
 }
 
+/// Anything but a folder in the place of the user's folder would fail every save: it is moved aside like a damaged file.
+void ClearTheFolder() {
+  const fs::path folder = fileDir();
+  const fs::file_status status = fs::symlink_status(folder);
+  if (!fs::exists(status) || fs::is_directory(fs::status(folder))) return;
+  const fs::path aside = SafeFile::KeepAside(folder);
+  Log::Error(fmt::format("{} is no folder; it is kept as {} so that the game can save", folder.string(), aside.string()));
+}
+
 void LoadFile() {
   State& store = Store();
   // A write of the file may still be on its way.
@@ -128,6 +137,7 @@ void Init(std::string_view useId, std::string_view fileName) {
   std::string user = SafeFile::PlainName(useId);
   if (!fileName.empty()) store.datafileName = SafeFile::PlainName(fileName);
   store.nowUserId = std::move(user);
+  Guarded(ClearTheFolder);
   store.dataFilePath = fileDir() / store.datafileName;
   store.dataCache.emplace();
   Guarded(LoadFile);
