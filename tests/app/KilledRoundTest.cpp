@@ -7,15 +7,15 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/scene/World.h"
 #include "engine/Engine.h"
+#include "engine/scene/World.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "frontend/table/VPPokerCtrl.h"
 #include "poker/rules/HandDetector.h"
+#include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "scenes/game/UICard.h"
-#include "scenes/Scenes.h"
 #include "scenes/offers/PackHandler.h"
 #include "scenes/popups/UIPackPopup.h"
 #include "scenes/popups/UIShopPopup.h"

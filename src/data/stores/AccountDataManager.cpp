@@ -62,13 +62,14 @@ void WriteNow() {
   Store().rewrite.Flush();
 }
 
-/// Anything but a folder in the place of the user's folder would fail every save: it is moved aside like a damaged file.
+/// Anything but a folder in the user's folder's place would fail every save: it is kept aside as a damaged file is.
 void ClearTheFolder() {
   const fs::path folder = fileDir();
   const fs::file_status status = fs::symlink_status(folder);
   if (!fs::exists(status) || fs::is_directory(fs::status(folder))) return;
   const fs::path aside = SafeFile::KeepAside(folder);
-  Log::Error(fmt::format("{} is no folder; it is kept as {} so that the game can save", folder.string(), aside.string()));
+  Log::Error(
+      fmt::format("{} is no folder; it is kept as {} so that the game can save", folder.string(), aside.string()));
 }
 
 void LoadFile() {

@@ -107,7 +107,8 @@ void TipUIManagerCtrl::ShowSaveNotice(bool failing) {
   OnLateUpdate();
   const int generation = ++saveNoticeGeneration_;
   if (failing) return;
-  SchudleManger::I().Schudle({this, [this, generation] {
+  SchudleManger::I().Schudle({this,
+                              [this, generation] {
                                 if (generation == saveNoticeGeneration_) HideSaveNotice();
                               }},
                              kSavedAgainSeconds);

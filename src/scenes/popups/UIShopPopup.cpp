@@ -79,12 +79,14 @@ void UIShopPopup::CollectCoinsButtonPressed() {
   // The new wait goes to disk with the coins, and the label keeps its offer until they are there.
   gift.ReceiveGift();
   isGranting_ = true;
-  CoinBalance::GrantAndTell(CoinGift::coinsPerGift, {this, [this] {
-                              isGranting_ = false;
-                              ShowGift();
-                              updateCash();
-                              SaveToCloud();
-                            }});
+  CoinBalance::GrantAndTell(CoinGift::coinsPerGift, {this, &UIShopPopup::GiftStored});
+}
+
+void UIShopPopup::GiftStored() {
+  isGranting_ = false;
+  ShowGift();
+  updateCash();
+  SaveToCloud();
 }
 
 void UIShopPopup::WatchVideoButtonPressed() {

@@ -53,6 +53,8 @@ class UIShopPopup : public ClosingPopup {
   void RestoreMusic();
   /// The gift's offer, or the wait for the next.
   void ShowGift();
+  /// The gift's coins are on disk.
+  void GiftStored();
 
   /// The gift's coins are on their way to disk.
   bool isGranting_ = false;
