@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/PlayerPrefKeys.h"
+#include "data/WhenStored.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StoredSettings.h"
@@ -42,6 +43,12 @@ std::int64_t Get() {
 void Set(std::int64_t coins) { Engine::I().Stored().SetString(PlayerPrefKeys::Coins, std::to_string(coins)); }
 
 void Grant(std::int64_t coins) { Set(MathHelper::SaturatingAdd(Get(), coins)); }
+
+void GrantAndTell(std::int64_t coins, Action tell) {
+  Grant(coins);
+  Engine::I().Stored().Save();
+  WhenStored(std::move(tell));
+}
 
 void Owe(std::int64_t coins) {
   StoredSettings& stored = Engine::I().Stored();

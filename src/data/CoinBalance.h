@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "helpers/Delegate.h"
+
 /// The balance of the scene front end, in cents. It lives in the stored text "coins" and nowhere else, so whoever
 /// changes that text, the cloud save included, has changed the balance. Main thread only.
 namespace tindlewick::CoinBalance {
@@ -14,6 +16,10 @@ std::int64_t Get();
 void Set(std::int64_t coins);
 /// Stops at the largest balance there is.
 void Grant(std::int64_t coins);
+/// A grant of the shop, a gift, a video, the offerwall or a login: the coins are stored and written at once, with
+/// whatever else has changed, and `tell` (a receipt, the new balance on show) runs only once that write has landed or
+/// failed, as a round shows its result. See WhenStored.
+void GrantAndTell(std::int64_t coins, Action tell);
 
 /// What a round has decided and not yet paid is stored beside the balance, so that a game that stops before the
 /// table pays it settles it at its next start: a draw's win ("owedCoins") is paid then, and a double-up's stake, taken

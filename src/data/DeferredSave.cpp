@@ -94,7 +94,7 @@ void DeferredSave::Landed(const std::exception* failure, int cancels) {
   // Pending again, and tried again in a moment; only the first of a run of failures is logged.
   isPending_ = true;
   if (!std::exchange(isFailing_, true)) Log::Error("a save failed: " + Log::Describe(*failure));
-  SaveHealth::Report(this, false);
+  SaveHealth::Report(this, false, failure->what());
   RetryLater();
 }
 

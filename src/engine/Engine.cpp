@@ -18,6 +18,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SaveHealth.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/platform/Window.h"
@@ -158,6 +159,7 @@ Engine::~Engine() {
   ThreadHelper::JoinAll();
   Log::Drain();
   SaveAll();
+  TellWhatIsNotSaved();
   services_->world.ClearAll();
   SaveAll();
   services_->world.ClearAll();
@@ -313,6 +315,14 @@ void Engine::DoChores() {
     services_->rasterizer.DropUnusedTextures();
     if (services_->window) services_->window->DropUnusedTextures();
   }
+}
+
+// Before the screens go, so that the log file still takes the line: the save after them flushes it.
+void Engine::TellWhatIsNotSaved() {
+  if (!SaveHealth::IsFailing()) return;
+  std::string what;
+  for (const std::string& failure : SaveHealth::WhatIsNotSaved()) what += (what.empty() ? "" : "; ") + failure;
+  Log::Error("quitting with progress that is not saved: " + what);
 }
 
 void Engine::SaveAll() {

@@ -132,6 +132,8 @@ class Engine {
   void Draw();
   void DoChores();
   void SaveAll();
+  /// At a quit: a line of what does not reach the disk.
+  static void TellWhatIsNotSaved();
 
   EngineOptions options_;
   /// Held to the end, after the last save.

@@ -7,17 +7,23 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "frontend/table/VPPokerCtrl.h"
 #include "poker/rules/HandDetector.h"
+#include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "scenes/game/UICard.h"
+#include "scenes/offers/PackHandler.h"
+#include "scenes/popups/UIPackPopup.h"
+#include "scenes/popups/UIShopPopup.h"
 #include "support/HeldWriter.h"
 #include "support/OwnProcess.h"
 #include "support/PanelGame.h"
 #include "support/ScenesGame.h"
+#include "support/ScriptedAds.h"
 #include "support/Sight.h"
 #include "support/TempFolder.h"
 
@@ -396,6 +402,158 @@ std::vector<Moment> Deciding() {
 const auto kNamed = [](const auto& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Rounds, KilledAt, testing::ValuesIn(kMoments), kNamed);
 INSTANTIATE_TEST_SUITE_P(Rounds, KilledBeforeTheLanding, testing::ValuesIn(Deciding()), kNamed);
+
+// Grants. The game is killed in the first frame that shows a grant to the player, by its receipt or by the balance
+// on show, the writer held for some frames after the tap first: the restart has the grant all the same.
+
+struct Grant {
+  const char* name;
+  bool panels;
+  /// Plays to the moment before the grant.
+  std::function<void(Driver& app)> reach;
+  /// Grants, and gives the coins granted.
+  std::function<std::int64_t(Driver& app)> grant;
+};
+
+/// What tells the player of coins: the collect tip or the coins-received popup, and the balance on show.
+std::string GrantOnShow(bool panels) {
+  if (panels) return Sight::Sees("TipCollect") ? "tip" : Sight::TextOf("CashCount");
+  return Sight::Sees("UIGotCoinsPopup") ? "popup" : Sight::TextOf("TopBar/Cash/Label");
+}
+
+void ReachPanelLobby(Driver& app) { PanelGame(app).ReachLobby(); }
+
+void ReachSceneMenu(Driver& app) {
+  app.Step();
+  app.Tap("StartScreen/Start");
+  app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
+  app.Step();
+}
+
+void ReachSceneShop(Driver& app) {
+  ReachSceneMenu(app);
+  app.Tap("TopBar/Bonus");
+}
+
+const Grant kGrants[] = {
+    {"PanelShopPack", true,
+     [](Driver& app) {
+       ReachPanelLobby(app);
+       PanelGame(app).TapAndWait("CashPart/Buy");
+     },
+     [](Driver& app) {
+       app.Tap("GoodsLists/Pack[5]/Take");
+       return std::int64_t{20'000};
+     }},
+    {"PanelFreeBonus", true,
+     [](Driver& app) {
+       ReachPanelLobby(app);
+       app.clock.ShiftWallTime(std::chrono::hours(5));
+       app.WaitFor("FreeBouns/Collect");
+     },
+     [](Driver& app) {
+       app.Tap("FreeBouns/Collect");
+       return std::int64_t{500};
+     }},
+    {"PanelVideo", true,
+     [](Driver& app) {
+       ReachPanelLobby(app);
+       PanelGame(app).TapAndWait("AdEarnBtn");
+     },
+     [](Driver& /*app*/) {
+       ScriptedAds::I().Reward();
+       ScriptedAds::I().Close();
+       return std::int64_t{50};
+     }},
+    {"SceneShopPackage", false, ReachSceneShop,
+     [](Driver& app) {
+       app.Tap("UIShopPopup/Content/Packages/ItemButton1");
+       return World::I().FindComponent<UIShopPopup>()->packageCoins.at(0);
+     }},
+    {"SceneGift", false, ReachSceneShop,
+     [](Driver& app) {
+       app.Tap("UIShopPopup/Content/Collect");
+       return std::int64_t{500};
+     }},
+    {"ScenePackOffer", false,
+     [](Driver& app) {
+       ReachSceneMenu(app);
+       PackHandler::ActivateStarterPack();
+       World::I().FindComponents<UIPackPopup>(true).at(0)->Show("starterPackStartDate", {});
+       app.Step();
+     },
+     [](Driver& app) {
+       app.Tap("UIPackPopup/Content/Go");
+       return PackHandler::Find("starterPackStartDate").coins;
+     }},
+};
+
+/// What a child saw before it was killed.
+struct KilledGrant {
+  std::int64_t before = -1;
+  std::int64_t coins = -1;
+  /// The grant showed while its write was held.
+  bool shownWhileHeld = false;
+};
+
+/// Plays to the grant in a child, holds the writer for `heldFrames` frames from the tap on, and kills the child in the
+/// first frame that shows the grant.
+KilledGrant KillAtReceipt(const Grant& grant, const DriverOptions& options, int heldFrames,
+                          const std::filesystem::path& note) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      Driver app(options);
+      grant.reach(app);
+      FileWriter::Finish();
+      const std::int64_t before = grant.panels ? Coins() : SceneCoins();
+      const std::string unseen = GrantOnShow(grant.panels);
+      std::optional<HeldWriter> held(std::in_place);
+      app.waitsForWrites = false;
+      const std::int64_t coins = grant.grant(app);
+      // Frames of the virtual clock take no time: the writer, once free, is given time of its own to land.
+      const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      for (int frame = 0; GrantOnShow(grant.panels) == unseen; ++frame) {
+        if (frame == heldFrames) held.reset();
+        if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the grant never showed");
+        app.Step();
+      }
+      const bool shownWhileHeld = held.has_value();
+      std::ofstream(note) << before << ' ' << coins << ' ' << shownWhileHeld;
+      kill(getpid(), SIGKILL);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", error.what());
+    }
+    std::_Exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child did not get to the receipt";
+  KilledGrant killed;
+  std::ifstream(note) >> killed.before >> killed.coins >> killed.shownWhileHeld;
+  return killed;
+}
+
+class KilledAtTheReceipt : public testing::TestWithParam<Grant> {};
+
+TEST_P(KilledAtTheReceipt, ARestartHasTheGrant) {
+  const Grant& grant = GetParam();
+  for (const int heldFrames : {0, 1, 3, 10}) {
+    SCOPED_TRACE(testing::Message() << "the writer held " << heldFrames << " frames");
+    const TempFolder folder;
+    const TempFolder notes;
+    DriverOptions options =
+        grant.panels ? PanelGame::Regular([] { ScriptedAds::PlugIn(); }) : DriverOptions{.scene = "start"};
+    options.dataFolder = folder.Path();
+    const KilledGrant killed = KillAtReceipt(grant, options, heldFrames, notes / "killed");
+    ASSERT_GE(killed.before, 0);
+    EXPECT_FALSE(killed.shownWhileHeld) << "the grant showed before it was on disk";
+    EXPECT_EQ(BalanceAfterRestart(grant.panels, folder.Path(), notes / "restarted"), killed.before + killed.coins);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, KilledAtTheReceipt, testing::ValuesIn(kGrants), kNamed);
 
 }  // namespace
 }  // namespace tindlewick

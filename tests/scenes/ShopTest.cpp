@@ -43,7 +43,11 @@ TEST(Shop, TheGiftIsCollectedOnceEveryFourHours) {
   app.Tap("TopBar/Bonus");
   EXPECT_EQ(TextOf(app, "UIShopPopup/Content/Collect/Label"), "COLLECT 500 COINS");
   app.Tap("UIShopPopup/Content/Collect");
+  // The balance and the label tell of the gift once it is on disk.
   EXPECT_EQ(CoinBalance::Get(), 2500);
+  EXPECT_EQ(TextOf(app, "TopBar/Cash/Label"), "$20.00");
+  EXPECT_EQ(TextOf(app, "UIShopPopup/Content/Collect/Label"), "COLLECT 500 COINS");
+  app.Step();
   EXPECT_EQ(TextOf(app, "TopBar/Cash/Label"), "$25.00");
   EXPECT_EQ(ScriptedAnalytics::I().Count("BONUS_COLLECTED"), 1);
   EXPECT_EQ(TextOf(app, "UIShopPopup/Content/Collect/Label"), "NEXT BONUS:\n4h 00m 00s");
@@ -88,6 +92,7 @@ TEST(Shop, ShowsTheRunningPacksAndGrantsThem) {
   CoinBalance::Set(1000);
   app.Tap("TopBar/Bonus");
   app.Tap("UIShopPopup/Content/Packs/Multi/Expert");
+  app.Step();
   EXPECT_EQ(Engine::I().Stored().GetString("coins"), "116000");
   EXPECT_EQ(TextOf(app, "UIGotCoinsPopup/Content/Received"), "You just received 115,000 Coins ($1,150.00).");
   EXPECT_TRUE(PackHandler::IsExpertPackActive());
@@ -111,6 +116,7 @@ TEST(Shop, OnePressOfTheBackKeyClosesOnePopupAtATable) {
   Driver app(ScenesGame::Table());
   app.Tap("Buttons/BuyCoins");
   app.Tap("UIShopPopup/Content/Packages/ItemButton1");
+  app.Step();
   ASSERT_TRUE(app.Sees("UIGotCoinsPopup"));
   // Held down for a while, the key still counts as one press.
   Engine::I().Inject({InputEvent::Kind::BackDown});
@@ -147,6 +153,7 @@ TEST(Shop, APackOfferCountsDownAndGrantsItsCoins) {
   app.Tap("UIPackPopup/Content/Go");
   EXPECT_FALSE(app.Sees("UIPackPopup"));
   EXPECT_EQ(CoinBalance::Get(), 12'000);
+  app.Step();
   EXPECT_TRUE(app.Sees("UIGotCoinsPopup"));
 }
 

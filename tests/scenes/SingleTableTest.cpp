@@ -266,10 +266,22 @@ TEST(SingleTable, TheMessageLineTellsWhenProgressIsNotSavedAndWhenItIsAgain) {
   EXPECT_EQ(app.TextOf("Middle/Message"), "PROGRESS IS NOT BEING SAVED");
   EXPECT_EQ(app.errors.size(), 1u);
 
+  // A round stops the hints, not the warning.
+  game.Deal();
+  EXPECT_TRUE(app.Sees("Middle/Message"));
+  EXPECT_EQ(app.TextOf("Middle/Message"), "PROGRESS IS NOT BEING SAVED");
+
   std::filesystem::remove(blocker);
   app.Wait(1.1);
   EXPECT_EQ(app.TextOf("Middle/Message"), "PROGRESS IS SAVED AGAIN");
   EXPECT_NE(SafeFile::Read(file).value_or("").find(std::to_string(SceneCoins())), std::string::npos);
+  // Long enough to be read, through the round's end, and then the line goes on as before.
+  game.Draw();
+  app.Wait(1);
+  EXPECT_TRUE(app.Sees("Middle/Message"));
+  EXPECT_EQ(app.TextOf("Middle/Message"), "PROGRESS IS SAVED AGAIN");
+  app.Wait(2);
+  EXPECT_NE(app.TextOf("Middle/Message"), "PROGRESS IS SAVED AGAIN");
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(SmallPopups, TooFewCoinsLeadToTheShop) {
   EXPECT_FALSE(app.Sees("UINoCreditsPopup"));
   app.Tap("UIShopPopup/Content/Collect");
   EXPECT_EQ(CoinBalance::Get(), 504);
+  app.Step();
   EXPECT_EQ(app.TextOf("Bar/Cash"), "CASH $5.04");
 }
 

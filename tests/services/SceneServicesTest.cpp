@@ -289,6 +289,7 @@ TEST(Offerwall, OnlySoundCreditsBecomeCoins) {
   for (const char* credits : {"250", "0", "-5", "many", "", "1e3", "99999999999999999999", "9223372036854775800"}) {
     sdk.pendingCredits = credits;
     sdk.onClosed();
+    app.Step(2);
   }
   sdk.onCredited({});
   handler.SetEnabled(false);

@@ -241,6 +241,9 @@ const Story kSaving("panels-saving", [](Shoot& shoot) {
   app.Wait(1.5);
   shoot.Take("panels-saving-failed");
   game.TapAndWait("Buttons/Yes");
+  shoot.Take("panels-saving-failing");
+  game.OpenMachine(1);
+  shoot.Take("panels-saving-failing-table");
   std::filesystem::remove(blocker);
   app.Wait(1.3);
   shoot.Take("panels-saving-again");

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "Story.h"
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
@@ -47,6 +49,23 @@ const Story kSingleTable("scenes-table", [](Shoot& shoot) {
   app.Tap("Cards/Card3");
   app.Wait(2);
   shoot.Take("scenes-table-double-up-result");
+});
+
+/// A disk that takes nothing, through a round, and then takes the save again.
+const Story kSceneSaving("scenes-saving", [](Shoot& shoot) {
+  Driver& app = shoot.Start(ScenesGame::Table());
+  ScenesGame game(app);
+  app.ExpectError("stored settings are not saved");
+  const std::filesystem::path blocker = app.DataFolder() / "stored-settings.txt.tmp";
+  std::filesystem::create_directories(blocker);
+  game.Deal();
+  game.TapCard(0);
+  app.Wait(0.5);
+  shoot.Take("scenes-saving-failing");
+  std::filesystem::remove(blocker);
+  game.Draw();
+  app.Wait(1.2);
+  shoot.Take("scenes-saving-again");
 });
 
 /// Each length of paytable, from 9 rows to 15.

@@ -115,11 +115,13 @@ void PlayFabHandler::LoginSucceeded(const std::string& playerId) {
   playFabID = playerId;
   FetchTime();
   FetchUserData();
-  if (auto callback = std::exchange(loginFinishedCallback, nullptr)) {
-    if (Stored().GetInt(Keys::HasReceivedLoginCoins) == 0) CoinBalance::Grant(kLoginCoins);
-    callback(true);
-  }
+  const bool firstLogin = Stored().GetInt(Keys::HasReceivedLoginCoins) == 0;
+  // The mark goes to disk with the coins, so that they are given once.
   Stored().SetInt(Keys::HasReceivedLoginCoins, 1);
+  auto callback = std::exchange(loginFinishedCallback, nullptr);
+  if (!callback) return;
+  if (!firstLogin) return callback(true);
+  CoinBalance::GrantAndTell(kLoginCoins, [callback] { callback(true); });
 }
 
 void PlayFabHandler::LoginFailed(const std::string& errorReport) {

@@ -1,6 +1,7 @@
 #include "data/player/PDM.h"
 
 #include "data/DeferredSave.h"
+#include "data/WhenStored.h"
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
@@ -26,6 +27,16 @@ bool ChangeCoin(std::int64_t count, bool isBroadcaset) {
   PlayerGD::w().CoinCount = balance;
   if (isBroadcaset) MessageManger::SendMessage(ProjectMessage::CoinCountChange, old);
   return true;
+}
+
+void Grant(std::int64_t coins, bool isBroadcaset, Action tell) {
+  const std::int64_t old = PlayerGD::r().CoinCount;
+  ChangeCoin(coins, false);
+  Commit();
+  WhenStored([old, isBroadcaset, tell = std::move(tell)] {
+    if (isBroadcaset) MessageManger::SendMessage(ProjectMessage::CoinCountChange, old);
+    tell();
+  });
 }
 
 void ChangeDiamon(std::int64_t count, bool isBroadcaset) {

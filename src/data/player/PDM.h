@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "helpers/Delegate.h"
+
 /// The ledger: every grant and charge of the panel-based game goes through it. Main thread only.
 /// Its per-level data is in LevelData.h.
 namespace tindlewick::PDM {
@@ -10,6 +12,11 @@ namespace tindlewick::PDM {
 /// Adds `count` cents, or refuses a charge that the balance cannot pay. A grant stops at the largest balance. The
 /// broadcast is `CoinCountChange` with the old balance, a std::int64_t.
 bool ChangeCoin(std::int64_t count, bool isBroadcaset = true);
+
+/// A grant: the coins are added and handed to the disk at once, with whatever else of the records has changed, and
+/// only once that write has landed or failed does the player hear of them: the `CoinCountChange` goes out then when
+/// `isBroadcaset`, and `tell` runs (a receipt, a sound), as a round shows its result. See WhenStored.
+void Grant(std::int64_t coins, bool isBroadcaset, Action tell = {});
 
 /// Diamonds have no floor. The broadcast is `DiamonCountChange` with the old count.
 void ChangeDiamon(std::int64_t count, bool isBroadcaset = true);

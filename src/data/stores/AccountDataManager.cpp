@@ -92,6 +92,16 @@ void KeepAsideDamagedKeys() {
   }
 }
 
+/// Anything but a folder in the user's folder's place would fail every save: it is kept aside as a damaged file is.
+void ClearTheFolder() {
+  const fs::path folder = fileDir();
+  const fs::file_status status = fs::symlink_status(folder);
+  if (!fs::exists(status) || fs::is_directory(fs::status(folder))) return;
+  const fs::path aside = SafeFile::KeepAside(folder);
+  Log::Error(
+      fmt::format("{} is no folder; it is kept as {} so that the game can save", folder.string(), aside.string()));
+}
+
 void LoadFile() {
   State& store = Store();
   // Nothing is written over the file until it has been read, whatever throws on the way.
@@ -160,6 +170,7 @@ void Init(std::string_view useId, std::string_view fileName) {
   std::string user = SafeFile::PlainName(useId);
   if (!fileName.empty()) store.datafileName = SafeFile::PlainName(fileName);
   store.nowUserId = std::move(user);
+  Guarded(ClearTheFolder);
   store.dataFilePath = fileDir() / store.datafileName;
   store.dataCache.emplace();
   Guarded(LoadFile);

@@ -182,7 +182,7 @@ bool StoredSettings::Save() {
   if (!changed_) return !failing_;
   if (fileState_ == FileState::Unreadable) {
     // Told at the start already; the screens still show that progress is not saved.
-    SaveHealth::Report(this, false);
+    SaveHealth::Report(this, false, file_.string());
     return false;
   }
   // A second replacement of the damaged file would keep its successor aside.
@@ -203,7 +203,7 @@ void StoredSettings::Landed(const std::exception* failure) {
   if (failure) {
     changed_ = true;
     if (!std::exchange(failing_, true)) Log::Error(fmt::format("stored settings are not saved: {}", failure->what()));
-    SaveHealth::Report(this, false);
+    SaveHealth::Report(this, false, file_.string());
     return;
   }
   failing_ = false;

@@ -35,7 +35,6 @@ namespace {
 constexpr float kLevelMapDelay = 0.5f;
 constexpr char kNotSavedTitle[] = "NOT SAVED";
 constexpr char kNotSaved[] = "Your progress cannot be saved on this device just now. The game keeps trying.";
-constexpr char kSavedAgain[] = "PROGRESS SAVED";
 constexpr int kNameDigits = 6;
 
 /// Both are the names of folders that hold players' data.
@@ -79,9 +78,15 @@ void StartMain::OnStart() {
   StartGame();
 }
 
+// The dialog explains once; the notice stays while saves fail, and tells for a while that they hold again.
 void StartMain::TellOfSaving(bool failing) {
-  if (failing) return TipUIManagerCtrl::I().ShowErrorTip(kNotSaved, {}, kNotSavedTitle);
-  TipUIManagerCtrl::I().ShowFlyText(UIManager::UIRoot()->WorldBounds().Center(), kSavedAgain);
+  TipUIManagerCtrl& tips = TipUIManagerCtrl::I();
+  if (failing) {
+    tips.ShowErrorTip(kNotSaved, {}, kNotSavedTitle);
+  } else {
+    tips.CloseErrorTip(kNotSavedTitle);
+  }
+  tips.ShowSaveNotice(failing);
 }
 
 void StartMain::Configure() const {

@@ -19,16 +19,14 @@ constexpr float kNextVideoDelay = 3;
 
 void GrantWithCollectTip(int coins) {
   const std::int64_t before = PlayerGD::r().CoinCount;
-  PDM::ChangeCoin(coins, false);
-  TipUIManagerCtrl::I().ShowCollectTip(
-      coins, [before] { MessageManger::SendMessage(ProjectMessage::CoinCountChange, before); });
+  PDM::Grant(coins, false, [coins, before] {
+    TipUIManagerCtrl::I().ShowCollectTip(
+        coins, [before] { MessageManger::SendMessage(ProjectMessage::CoinCountChange, before); });
+  });
 }
 
 void PlayVideo(Action onPaid, Action onAnswer) {
-  const Action pay = [onPaid] {
-    PDM::ChangeCoin(GameConfig::VideoAdReward);
-    onPaid();
-  };
+  const Action pay = [onPaid] { PDM::Grant(GameConfig::VideoAdReward, true, onPaid); };
   AdsSuperManager::I().PlayVideoAD([pay, onAnswer](bool isEarned) {
     if (isEarned) SchudleManger::I().ScheduleOwed(pay, kVideoPayDelay);
     onAnswer();

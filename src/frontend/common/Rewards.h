@@ -5,10 +5,12 @@
 /// The two ways in which the screens give coins away. Neither needs the screen that asked to be there any more.
 namespace tindlewick::Rewards {
 
-/// Adds the coins now and shows the collect tip; the coin displays count up when the player closes it.
+/// Adds the coins now and shows the collect tip once they are on disk; the coin displays count up when the player
+/// closes it.
 void GrantWithCollectTip(int coins);
 
-/// Plays a rewarded video. When it was watched to its end, adds its coins a moment later and runs `onPaid`.
+/// Plays a rewarded video. When it was watched to its end, adds its coins a moment later, and once they are on disk
+/// the coin displays count up and `onPaid` runs.
 /// `onAnswer` runs when the ad manager answers at all.
 void PlayVideo(Action onPaid = {}, Action onAnswer = {});
 

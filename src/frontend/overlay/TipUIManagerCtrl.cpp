@@ -39,6 +39,13 @@ constexpr float kRiseSeconds = 1.5f;
 constexpr float kRiseFadeSeconds = 0.3f;
 constexpr float kRiseFadeOutDelay = 1.2f;
 
+/// Where the middle of the save notice lies, from the top right: beside a table's title, and on the level map beside
+/// the tabs, under the top bar.
+constexpr Vec2 kSaveNoticeAtTable{-184, -23};
+constexpr Vec2 kSaveNoticeAtLevelMap{-277, -132};
+/// Long enough to be read.
+constexpr float kSavedAgainSeconds = 3;
+
 void Open(Node* part) {
   part->SetActive(true);
   EngineExtention::SetIsAnimation(part, false);
@@ -58,6 +65,7 @@ void TipManagerUICtrl_Base::FindObjs() {
   tempObj = overlay.Find("TempObj");
   cloudEffect = overlay.Find("CloudEffect");
   tipCollect = overlay.Find("TipCollect");
+  saveNotice = overlay.Find("SaveNotice");
 }
 
 TipUIManagerCtrl& TipUIManagerCtrl::I() {
@@ -90,6 +98,34 @@ void TipUIManagerCtrl::InitUIEvent() {
 
 void TipUIManagerCtrl::OnStart() { MessageManger::I().AddEvent(this); }
 
+// The save notice.
+
+void TipUIManagerCtrl::ShowSaveNotice(bool failing) {
+  saveNotice->SetActive(true);
+  saveNotice->Require("Failing")->SetActive(failing);
+  saveNotice->Require("Saved")->SetActive(!failing);
+  OnLateUpdate();
+  const int generation = ++saveNoticeGeneration_;
+  if (failing) return;
+  SchudleManger::I().Schudle({this,
+                              [this, generation] {
+                                if (generation == saveNoticeGeneration_) HideSaveNotice();
+                              }},
+                             kSavedAgainSeconds);
+}
+
+void TipUIManagerCtrl::HideSaveNotice() {
+  ++saveNoticeGeneration_;
+  saveNotice->SetActive(false);
+}
+
+// The level map's top bar fills the top of the screen; a table's title leaves room beside it.
+void TipUIManagerCtrl::OnLateUpdate() {
+  if (!saveNotice->IsActive()) return;
+  const bool lobby = UIManager::I().NowMajorUIType() == GameMajorUIType::LevelMapUI;
+  saveNotice->anchoredPosition = lobby ? kSaveNoticeAtLevelMap : kSaveNoticeAtTable;
+}
+
 // The window.
 
 void TipUIManagerCtrl::ShowAskWindow(const std::string& title, const std::string& content, Action clickYes,
@@ -118,6 +154,10 @@ void TipUIManagerCtrl::ShowErrorTimeByType(WindowType type, const std::string& t
   errorTip->Require<Text>("Content/TipInfo")->text = content;
   errorTip->Require("Content/Buttons/No")->SetActive(type == WindowType::Ask || type == WindowType::CancelAsk);
   errorTip->Require("Content/CloseDisConnect")->SetActive(type == WindowType::CancelAsk);
+}
+
+void TipUIManagerCtrl::CloseErrorTip(const std::string& title) {
+  if (errorTip->IsActive() && errorTip->Require<Text>("Content/Title")->text == title) CloseAndCall(errorTip, {});
 }
 
 void TipUIManagerCtrl::OnClickErrorTipButton(const char* eventKey) {

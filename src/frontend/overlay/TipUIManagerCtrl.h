@@ -12,7 +12,8 @@ class TipManagerUICtrl_Base : public UIBinding {
  protected:
   void FindObjs() override;
 
-  Handle<Node> waitTip, loading, mulitpFlyObjs, flyIconText, errorTip, handTip, tempObj, cloudEffect, tipCollect;
+  Handle<Node> waitTip, loading, mulitpFlyObjs, flyIconText, errorTip, handTip, tempObj, cloudEffect, tipCollect,
+      saveNotice;
 };
 
 /// The layer above every screen, with small services for any caller: windows, waiting, things that fly, the collect
@@ -32,6 +33,8 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
                            Action clickNo = {}, Action clickClose = {});
   void ShowErrorTimeByType(WindowType type, const std::string& title, const std::string& content, Action clickYes = {},
                            Action clickNo = {}, Action clickClose = {});
+  /// Closes the window on show when it has that title, and answers nothing: for news that is no longer true.
+  void CloseErrorTip(const std::string& title);
 
   // Waiting. Unless hidden before, each hides itself after `witeTime` and calls back.
 
@@ -58,6 +61,12 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
   void ShowCollectTip(const std::string& title, const std::string& content, Action callback);
   void CloseCollectTip();
 
+  // A line at the top that takes no touch: that progress is not saved, for as long as that lasts, and then for a
+  // while that it is again.
+
+  void ShowSaveNotice(bool failing);
+  void HideSaveNotice();
+
   void ShowTipHand(Vec2 pos);
   void HiddenHandTip() { handTip->SetActive(false); }
 
@@ -72,6 +81,7 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
  protected:
   void InitUIEvent() override;
   void OnStart() override;
+  void OnLateUpdate() override;
 
  private:
   static void CreateUI();
@@ -82,6 +92,9 @@ class TipUIManagerCtrl : public TipManagerUICtrl_Base {
   /// Plays the part's content backwards, then hides the part, unless it was opened again, and runs the callback.
   static void CloseAndCall(Node* part, Action callback);
   void OnGameMainStateChange(bool canPlay) { canPlay ? PlayMusic() : StopMusic(); }
+
+  /// Rises with every showing of the save notice, which voids the time-outs armed before.
+  int saveNoticeGeneration_ = 0;
 
   static inline Handle<TipUIManagerCtrl> _instance;
 };

@@ -50,12 +50,14 @@ void ListChargeUICtrl::OnWatchVideoClick() {
   Rewards::LoadVideoLater({this, [this] { isCheckVideo = true; }});
 }
 
+// The lucky rounds go to disk with the coins.
 void ListChargeUICtrl::TakePack(int coins) {
-  PDM::ChangeCoin(coins);
-  PlayCoinSound();
   int& luckyRounds = PlayerGOD::w().LucklyTimes;
   luckyRounds = std::min(luckyRounds, std::numeric_limits<int>::max() - kLuckyRoundsPerPack) + kLuckyRoundsPerPack;
-  onGrant_(CoinType, coins);
+  PDM::Grant(coins, true, [onGrant = onGrant_, coins] {
+    PlayCoinSound();
+    onGrant(CoinType, coins);
+  });
 }
 
 }  // namespace tindlewick

@@ -8,10 +8,9 @@ void MessageLine::SetUp(Component& host, UIMessage& line, const std::string& mod
   host_ = &host;
   line_ = &line;
   line.Init(modeName);
-  line.Hide();
+  Show(Shows::Nothing);
   ShowAfter(seconds);
   SaveHealth::OnChange().Add(&host, [this](bool failing) { TellOfSaving(failing); });
-  if (SaveHealth::IsFailing()) TellOfSaving(true);
 }
 
 void MessageLine::ShowAfter(float seconds) {
@@ -21,24 +20,44 @@ void MessageLine::ShowAfter(float seconds) {
 
 void MessageLine::Stop() {
   host_->StopRoutine(showMessage);
-  line_->Hide();
+  Show(Shows::Nothing);
 }
 
 void MessageLine::ShowTopPrize() {
-  Stop();
-  line_->Show(kTopPrize);
+  host_->StopRoutine(showMessage);
+  Show(Shows::TopPrize);
+}
+
+void MessageLine::Show(Shows shows) {
+  shows_ = shows;
+  Refresh();
+}
+
+void MessageLine::Refresh() {
+  if (SaveHealth::IsFailing()) return line_->Show(kNotSaved);
+  if (host_->IsRunning(savedAgain_)) return line_->Show(kSavedAgain);
+  switch (shows_) {
+    case Shows::Nothing: return line_->Hide();
+    case Shows::Turns: return line_->Show();
+    case Shows::TopPrize: return line_->Show(kTopPrize);
+  }
 }
 
 void MessageLine::TellOfSaving(bool failing) {
-  if (!failing) return line_->Show(kSavedAgain);
-  host_->StopRoutine(showMessage);
-  line_->Show(kNotSaved);
+  host_->StopRoutine(savedAgain_);
+  savedAgain_ = failing ? RoutineId::None : host_->StartRoutine(TellSavedAgain());
+  Refresh();
 }
 
 Routine MessageLine::ShowLater(float seconds) {
   co_await Seconds(seconds);
-  // While progress is not saved, the line says so rather than its hints.
-  SaveHealth::IsFailing() ? line_->Show(kNotSaved) : line_->Show();
+  Show(Shows::Turns);
+}
+
+Routine MessageLine::TellSavedAgain() {
+  co_await Seconds(kSavedAgainSeconds);
+  savedAgain_ = RoutineId::None;
+  Refresh();
 }
 
 }  // namespace tindlewick

@@ -6,9 +6,10 @@
 namespace tindlewick {
 
 void GrantCoins(std::int64_t coins, const Action& updateCash, UIGotCoinsPopup* gotCoinsPopup) {
-  CoinBalance::Grant(coins);
-  if (updateCash) updateCash();
-  if (gotCoinsPopup) gotCoinsPopup->Show(coins, true);
+  CoinBalance::GrantAndTell(coins, [coins, updateCash, popup = Handle(gotCoinsPopup)] {
+    updateCash();
+    if (popup) popup->Show(coins, true);
+  });
 }
 
 }  // namespace tindlewick

@@ -62,6 +62,10 @@ void UIShopPopup::CloseButtonPressed() {
 }
 
 void UIShopPopup::OnUpdate() {
+  if (!isGranting_) ShowGift();
+}
+
+void UIShopPopup::ShowGift() {
   const int remaining = CoinGift::GetInstance().GetRemainingSeconds();
   CollectCoinsText->text = remaining > 0 ? "NEXT BONUS:\n" + Countdown(remaining)
                                          : "COLLECT " + std::to_string(CoinGift::coinsPerGift) + " COINS";
@@ -72,9 +76,16 @@ void UIShopPopup::CollectCoinsButtonPressed() {
   CoinGift& gift = CoinGift::GetInstance();
   if (gift.GetRemainingSeconds() > 0) return;
   MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::BONUS_COLLECTED);
-  CoinBalance::Grant(CoinGift::coinsPerGift);
-  if (updateCash) updateCash();
+  // The new wait goes to disk with the coins, and the label keeps its offer until they are there.
   gift.ReceiveGift();
+  isGranting_ = true;
+  CoinBalance::GrantAndTell(CoinGift::coinsPerGift, {this, &UIShopPopup::GiftStored});
+}
+
+void UIShopPopup::GiftStored() {
+  isGranting_ = false;
+  ShowGift();
+  updateCash();
   SaveToCloud();
 }
 
@@ -95,9 +106,10 @@ void UIShopPopup::OnUnskippableVideoAdOpended() { activityIndicator->SetActive(f
 void UIShopPopup::OnUnskippableVideoAdFinished() {
   RestoreMusic();
   activityIndicator->SetActive(false);
-  CoinBalance::Grant(kVideoCoins);
-  if (updateCash) updateCash();
-  SaveToCloud();
+  CoinBalance::GrantAndTell(kVideoCoins, [updateCash = updateCash] {
+    updateCash();
+    SaveToCloud();
+  });
 }
 
 void UIShopPopup::OnUnskippableVideoAdAborted() {

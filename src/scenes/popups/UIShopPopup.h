@@ -51,6 +51,13 @@ class UIShopPopup : public ClosingPopup {
 
  private:
   void RestoreMusic();
+  /// The gift's offer, or the wait for the next.
+  void ShowGift();
+  /// The gift's coins are on disk.
+  void GiftStored();
+
+  /// The gift's coins are on their way to disk.
+  bool isGranting_ = false;
 
   TEMPLATE_FIELDS(UIShopPopup, Component, packageCoins, CollectCoinsText, activityIndicator, singlePackHolder,
                   multiPackHolder, startPackSingleButton, expertPackSingleButton, highrollerPackSingleButton,

@@ -37,8 +37,7 @@ void OfferwallHandler::OfferwallAdCreditedEvent(const IOfferwallSdk::Credits& di
             " totalCredits = " + ValueOf(dict, "totalCredits"));
   const std::int64_t credits = StringHelper::TryParse<std::int64_t>(text).value_or(0);
   if (credits <= 0) return;
-  CoinBalance::Grant(credits);
-  updateCash();
+  CoinBalance::GrantAndTell(credits, [updateCash = updateCash] { updateCash(); });
 }
 
 }  // namespace tindlewick

@@ -9,7 +9,7 @@ namespace tindlewick {
 class OfferwallHandler : public Component {
  public:
   void ShowOfferwall();
-  /// The answer comes later, and calls `updateCash` when it brings coins.
+  /// The answer comes later, and calls `updateCash` when it brings coins, once they are on disk.
   void CheckForCredits();
   void SetUpdateCashAction(Action action) { updateCash = std::move(action); }
 
