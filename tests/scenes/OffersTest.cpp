@@ -47,13 +47,16 @@ TEST(Offers, TheGiftIsReadyEveryFourHoursAndRemindsOfItself) {
   app.clock.Advance(1s);
   EXPECT_EQ(gift.GetRemainingSeconds(), 0);
 
-  // The player sets the phone's clock an hour back: the wait begins again.
+  // The player sets the phone's clock five hours back and right again: the wait is never longer than four hours,
+  // and no shorter than it was.
   gift.ReceiveGift();
-  app.clock.ShiftWallTime(-1h);
-  EXPECT_EQ(gift.GetRemainingSeconds(), 14'400);
-  EXPECT_EQ(Stored().GetString(Keys::GiftCountdownStartTime), StoredTime::Format(DateTime::Now()));
+  const std::string started = Stored().GetString(Keys::GiftCountdownStartTime);
   app.clock.Advance(60s);
+  app.clock.ShiftWallTime(-5h);
+  EXPECT_EQ(gift.GetRemainingSeconds(), 14'400);
+  app.clock.ShiftWallTime(5h);
   EXPECT_EQ(gift.GetRemainingSeconds(), 14'340);
+  EXPECT_EQ(Stored().GetString(Keys::GiftCountdownStartTime), started);
 }
 
 TEST(Offers, AtMostTwoPacksRunAtOnce) {
@@ -81,8 +84,11 @@ TEST(Offers, AtMostTwoPacksRunAtOnce) {
 
   Stored().SetString("expertPackStartDate", "yesterday");
   EXPECT_EQ(GetRemainingSeconds("expertPackStartDate"), 0);
+  app.clock.Advance(60s);
   app.clock.ShiftWallTime(-2h);
   EXPECT_EQ(GetRemainingSeconds("highrollerPackStartDate"), 43'200);
+  app.clock.ShiftWallTime(2h);
+  EXPECT_EQ(GetRemainingSeconds("highrollerPackStartDate"), 43'140);
 }
 
 }  // namespace

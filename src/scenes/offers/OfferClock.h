@@ -11,9 +11,10 @@ namespace tindlewick::OfferClock {
 /// The cloud save's clock when there is one, else the device's.
 DateTime Now();
 
-/// Seconds left of a wait of `duration` seconds that began at the time stored under `key`; 0 when it has passed. A
-/// start in the future means the clock went back: the wait begins again now. Empty when the key holds no readable
-/// time, which the caller counts as not started.
+/// Seconds left of a wait of `duration` seconds that began at the time stored under `key`; 0 when it has passed. While
+/// the clock reads earlier than the start, the whole wait is left. Reading never moves the start: were a clock set back
+/// to move it, setting the clock right again would end the wait early. Empty when the key holds no readable time, which
+/// the caller counts as not started.
 std::optional<int> RemainingSeconds(std::string_view key, int duration);
 
 }  // namespace tindlewick::OfferClock
