@@ -114,7 +114,7 @@ TEST(MovedClock, AStartOnAClockSetBackGivesTheBonusNoSooner) {
 
 TEST(MovedClock, DatesBeyondTheFirstAndTheLastYearStopThere) {
   const std::pair<const char*, const char*> cases[] = {
-      {"@9999-12-31 23:59:57", "9999-12-31T23:59:5"},       // it runs on past the last moment
+      {"@9999-12-31 23:59:57", "9999-12-31T23:59:5"},      // it runs on past the last moment
       {"+3000000d", "9999-12-31T23:59:59.9999999+00:00"},  // the year 10240
       {"@0001-01-01 00:00:00", "0001-01-01T00:00:0"},
       {"-800000d", "0001-01-01T00:00:00+00:00"},  // the year 164 before

@@ -256,9 +256,8 @@ TEST(Account, AValueKeptAsideIsTheStoredBytesAsTheyStood) {
 
 TEST(Account, ABalanceBelowZeroAloneStartsAfresh) {
   const TempFolder folder;
-  const std::string stored =
-      R"({"CoinCount":-5,"VipLevel":3,"GameRateSate":2,"IsBuyRemoveAd":true,)"
-      R"("InstallTime":"2024-01-02T03:04:05.5Z","HaveThemes":[7],"Version":41})";
+  const std::string stored = R"({"CoinCount":-5,"VipLevel":3,"GameRateSate":2,"IsBuyRemoveAd":true,)"
+                             R"("InstallTime":"2024-01-02T03:04:05.5Z","HaveThemes":[7],"Version":41})";
   InOwnProcess([&] {
     const Driver game(WithAccount(folder.Path()));
     Account::SetString("datakey_3", stored);

@@ -337,9 +337,7 @@ TEST(FreeBonus, AClockSetBackAndSetRightGivesItNoSooner) {
       {60s, {{"03:58:50", "03:59:00"}}},  // a minute later
       {-5h, {{"04:00:00", "04:00:00"}}},  // the clock set back: all of the wait, and no more
       {5h, {{"03:58:50", "03:59:00"}}},   // set right again: what was left
-      {-72h, {{"04:00:00", "04:00:00"}}},
-      {72h, {{"03:58:50", "03:59:00"}}},
-      {4h, std::nullopt},
+      {-72h, {{"04:00:00", "04:00:00"}}}, {72h, {{"03:58:50", "03:59:00"}}}, {4h, std::nullopt},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.shift.count());

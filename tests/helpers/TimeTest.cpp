@@ -49,8 +49,7 @@ TEST_F(Time, NowComesFromTheClockInUse) {
 TEST_F(Time, AClockBeyondTheYearsOfADateStopsAtTheirEnds) {
   const DateTime last = DateTime::FromTicks(DateTime::kMaxTicks, DateTimeKind::Utc);
   const std::tuple<Clock::WallTime, DateTime, const char*> cases[] = {
-      // 9999-12-31T23:59:59.9999999 and some days
-      {Clock::WallTime(std::chrono::years(8030)), last, "9999-12-31T23:59:59.9999999+01:00"},
+      {Clock::WallTime(std::chrono::years(8030)), last, "9999-12-31T23:59:59.9999999+01:00"},  // the year 10000
       {Clock::WallTime::max(), last, "9999-12-31T23:59:59.9999999+01:00"},
       {Clock::WallTime(std::chrono::years(-1970)), DateTime::MinValue(), "0001-01-01T01:00:00+01:00"},
       {Clock::WallTime::min(), DateTime::MinValue(), "0001-01-01T01:00:00+01:00"},

@@ -23,7 +23,9 @@ class VirtualClock final : public Clock {
 
   void Advance(Duration duration) { elapsed_ = elapsed_.load() + duration; }
   /// Moves the calendar alone, forwards or backwards, as a player who sets the phone's clock does.
-  void ShiftWallTime(Duration shift) { wallOffset_ = wallOffset_.load() + std::chrono::floor<WallTime::duration>(shift); }
+  void ShiftWallTime(Duration shift) {
+    wallOffset_ = wallOffset_.load() + std::chrono::floor<WallTime::duration>(shift);
+  }
 
  private:
   std::atomic<Duration> elapsed_{};
