@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "data/player/PlayerGD.h"
@@ -16,8 +18,8 @@
 #include "support/Shell.h"
 #include "support/TempFolder.h"
 
-// The shipped game runs on a clock that the player has moved (faketime stands in for the phone's settings), between
-// starts of the game on the device's own clock. What the game stores of its clock is read back from the file.
+// The shipped game runs on a clock that the player has moved (libfaketime stands in for the phone's settings), before
+// a start on the device's own clock. What the game stores of its clock is read back from the file.
 
 namespace tindlewick {
 namespace {
@@ -33,12 +35,29 @@ constexpr int kSecondsOfPlay = 10;
 
 Clock::WallTime DeviceNow() { return std::chrono::floor<Clock::WallTime::duration>(std::chrono::system_clock::now()); }
 
-/// Runs the shipped game on the folder under a clock set as faketime reads `clock` ("-5h", "@9999-12-31 20:00:00"),
-/// and ends it as closing the window does.
-ShellResult RunShipped(const fs::path& folder, const std::string& clock) {
-  return Shell("TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FAKETIME_DONT_FAKE_MONOTONIC=1 timeout -s TERM " +
-               std::to_string(kSecondsOfPlay) + " faketime -f '" + clock + "' " +
-               (Desktop::ProgramFolder() / "tindlewick").string() + " --data-dir " + folder.string());
+/// The library of the package libfaketime, which moves the clock of a program that it is preloaded into.
+const std::string& FakeClock() {
+  static const std::string library = [] {
+    std::string path = Shell("dpkg -L libfaketime | grep /libfaketime.so.1$").output;
+    std::erase(path, '\n');
+    if (path.empty() || !fs::is_regular_file(path)) throw std::runtime_error("libfaketime is not installed");
+    return path;
+  }();
+  return library;
+}
+
+/// Runs the shipped game on the folder under a clock set as libfaketime reads `clock` ("-5h", "@9999-12-31 20:00:00"),
+/// and from halfway through as it reads `later`, if given; then ends it as closing the window does.
+ShellResult RunShipped(const fs::path& folder, const std::string& clock, const std::string& later = "") {
+  const fs::path setting = folder / "clock.txt";
+  SafeFile::Write(setting, clock);
+  const std::string setLater =
+      fmt::format("(sleep {} && echo '{}' > {}) & ", kSecondsOfPlay / 2, later, setting.string());
+  return Shell(
+      fmt::format("{}TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_PRELOAD={} FAKETIME_TIMESTAMP_FILE={} "
+                  "FAKETIME_CACHE_DURATION=1 FAKETIME_DONT_FAKE_MONOTONIC=1 timeout -s TERM {} {} --data-dir {}",
+                  later.empty() ? "" : setLater, FakeClock(), setting.string(), kSecondsOfPlay,
+                  (Desktop::ProgramFolder() / "tindlewick").string(), folder.string()));
 }
 
 std::string Log(const fs::path& folder) {
@@ -93,14 +112,15 @@ BonusSeen BonusOnTheDevicesClock(const fs::path& folder) {
   return seen;
 }
 
-TEST(MovedClock, AStartOnAClockSetBackGivesTheBonusNoSooner) {
-  for (const char* clock : {"-5h", "-3d"}) {
-    SCOPED_TRACE(clock);
+TEST(MovedClock, AClockSetBackGivesTheBonusNoSooner) {
+  const std::pair<const char*, const char*> cases[] = {{"-5h", ""}, {"-3d", ""}, {"-5h", "+0"}};
+  for (const auto& [clock, later] : cases) {
+    SCOPED_TRACE(std::string(clock) + " then " + later);
     const TempFolder folder;
     PrepareOnTheDevicesClock(folder.Path(), PanelGame::Regular([] { PlayerGD::w().LGSBT = DateTime::Now() - 1min; }));
     const std::string collected = StoredRecord(folder.Path()).at("LGSBT");
 
-    EXPECT_EQ(RunShipped(folder.Path(), clock).status, 124) << "the game ran its time";
+    EXPECT_EQ(RunShipped(folder.Path(), clock, later).status, 124) << "the game ran its time";
     EXPECT_THAT(Log(folder.Path()), Not(HasSubstr(":Error")));
     EXPECT_EQ(StoredRecord(folder.Path()).at("LGSBT"), collected);
     EXPECT_GE(StoredRecord(folder.Path()).at("IntoGameTimes"), 1) << "the level map was shown";
