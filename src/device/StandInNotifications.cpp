@@ -36,8 +36,8 @@ void StandInChannelNotifications::OnDelivered(const NotificationTray::Entry& ent
 }
 
 void StandInBuilderNotifications::Schedule(const BuiltNotification& notification) {
-  NotificationTray::I().Schedule(
-      {Builder, notification.id, notification.title, notification.text, DateTime::UtcNow() + notification.delay});
+  NotificationTray::I().Schedule({Builder, notification.id, notification.title, notification.text,
+                                  DateTime::UtcNow().ClampedAdd(notification.delay)});
 }
 
 void StandInBuilderNotifications::Cancel(int id) { NotificationTray::I().Cancel(Builder, id); }

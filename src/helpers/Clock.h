@@ -2,19 +2,22 @@
 
 #include <chrono>
 
+#include "helpers/TimeSpan.h"
+
 namespace tindlewick {
 
 /// The one source of frame time and wall time. Tests replace it, so nothing else may ask the system for the time.
 class Clock {
  public:
   using Duration = std::chrono::nanoseconds;
-  using WallTime = std::chrono::system_clock::time_point;
+  /// In the ticks of dates, which hold every year a clock can be set to; nanoseconds would wrap beyond 2262.
+  using WallTime = std::chrono::sys_time<TimeSpan::Duration>;
 
   virtual ~Clock() = default;
 
   /// Time since some fixed moment; it never runs backwards.
   virtual Duration Monotonic() const;
-  /// The calendar time, which the player may set back.
+  /// The calendar time, which the player may set back or far ahead.
   virtual WallTime Now() const;
   virtual void Sleep(Duration duration);
 

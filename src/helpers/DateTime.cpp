@@ -130,7 +130,9 @@ DateTime DateTime::UnixEpoch() { return FromTicks(kEpochTicks, DateTimeKind::Utc
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
 DateTime DateTime::UtcNow() {
-  return UnixEpoch() + chrono::floor<TimeSpan::Duration>(Clock::Current().Now().time_since_epoch());
+  const std::int64_t sinceEpoch = Clock::Current().Now().time_since_epoch().count();
+  // A clock set beyond the years of a date reads as their first or last moment.
+  return Clamped(std::clamp(sinceEpoch, -kEpochTicks, kMaxTicks - kEpochTicks) + kEpochTicks, DateTimeKind::Utc);
 }
 
 std::optional<DateTime> DateTime::FromIso8601(std::string_view text) {
@@ -224,6 +226,10 @@ std::string DateTime::ToString(std::string_view format) const {
       default: return std::nullopt;
     }
   });
+}
+
+DateTime DateTime::ClampedAdd(TimeSpan span) const {
+  return FromTicks(ticks_ + std::clamp(span.Ticks(), -ticks_, kMaxTicks - ticks_), kind_);
 }
 
 DateTime operator+(DateTime time, TimeSpan span) {

@@ -13,7 +13,8 @@ enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };
 
 /// What a calendar and a clock show, from year 1 to 9999, in ticks of 100 ns since 0001-01-01, and whose clock it is.
 /// Comparing and subtracting look at the ticks alone: convert to one kind first. A default DateTime is the minimum.
-/// Whatever would leave the range throws std::out_of_range.
+/// Whatever would leave the range throws std::out_of_range, but for the clock and a change of zone, which stop at its
+/// ends.
 class DateTime {
  public:
   static constexpr std::int64_t kMaxTicks = 3'652'059 * TimeSpan::kTicksPerDay - 1;
@@ -25,7 +26,7 @@ class DateTime {
   static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
   static constexpr DateTime MinValue() { return {}; }
   static DateTime UnixEpoch();
-  /// Local time by `Clock::Current()`.
+  /// Local time by `Clock::Current()`. A clock set before the year 1 or past 9999 reads as the first or last moment.
   static DateTime Now();
   static DateTime UtcNow();
 
@@ -65,6 +66,10 @@ class DateTime {
   /// t (AM or PM) and K (zone) stand for numbers padded to the run's length, a backslash quotes the next character,
   /// and anything else is copied: "MM/dd/yyyy hh:mm tt".
   std::string ToString(std::string_view format) const;
+
+  /// `span` later, or the first or last moment where that lies beyond them: for a time reckoned from the clock, which
+  /// may stand at either end.
+  DateTime ClampedAdd(TimeSpan span) const;
 
   friend DateTime operator+(DateTime time, TimeSpan span);
   friend DateTime operator-(DateTime time, TimeSpan span);

@@ -36,8 +36,7 @@ PokerSyncData ReadSyncData(std::string_view text) {
     }
   }
   const auto data = JsonHelper::FromValue<PokerSyncData>(members);
-  // A balance is never below zero, whoever sends it.
-  if (data.CoinCount < 0) throw JsonError("the sync data has a negative balance");
+  if (!PlayerGD::IsBalanceInRange(data.CoinCount)) throw JsonError("the sync data has a negative balance");
   return data;
 }
 

@@ -18,6 +18,7 @@
 #include "data/player/PlayerGOD.h"
 #include "engine/platform/SaveHealth.h"
 #include "helpers/FileWriter.h"
+#include "helpers/JsonHelper.h"
 #include "support/Hex.h"
 #include "support/OwnProcess.h"
 #include "support/UnfitFiles.h"
@@ -311,6 +312,41 @@ TEST(Account, ABalanceBelowZeroIsKeptAsideAndTheRecordStartsAfresh) {
   Account::SetString("datakey_3", stored);
   EXPECT_EQ(PlayerGD::Init(PlayerGD::kKey).CoinCount, 2000);
   EXPECT_EQ(Account::GetString("datakey_3.damaged-1"), stored);
+
+TEST(Account, ABalanceBelowZeroAloneStartsAfresh) {
+  const TempFolder folder;
+  const std::string stored = R"({"CoinCount":-5,"VipLevel":3,"GameRateSate":2,"IsBuyRemoveAd":true,)"
+                             R"("InstallTime":"2024-01-02T03:04:05.5Z","HaveThemes":[7],"Version":41})";
+  InOwnProcess([&] {
+    const Driver game(WithAccount(folder.Path()));
+    Account::SetString("datakey_3", stored);
+  });
+  InOwnProcess([&] {
+    Driver game(WithAccount(folder.Path()));
+    game.ExpectError("found -5; the record goes on with 2000");
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2000);
+  });
+
+  const Json record = Json::parse(TextOnDisk(folder.Path(), "datakey_3"));
+  EXPECT_EQ(record.at("CoinCount"), 2000);
+  EXPECT_EQ(record.at("VipLevel"), 3);
+  EXPECT_EQ(record.at("GameRateSate"), 2);
+  EXPECT_EQ(record.at("IsBuyRemoveAd"), true);
+  EXPECT_EQ(DateTime::FromIso8601(record.at("InstallTime").get<std::string>()),
+            DateTime(2024, 1, 2, 3, 4, 5, DateTimeKind::Utc) + 500ms);
+  EXPECT_EQ(record.at("HaveThemes"), Json({1, 2, 3, 7}));
+  EXPECT_EQ(record.at("Version"), 41);
+  EXPECT_EQ(TextOnDisk(folder.Path(), "datakey_3.damaged-1"), stored);
+  EXPECT_THAT(SafeFile::Read(folder / "tindlewick/GameTemp/Log/app.log").value_or(""),
+              HasSubstr("kept as \"datakey_3.damaged-1\""));
+
+  // The mended record is sound: a start reads it as it stands and sets nothing more aside.
+  InOwnProcess([&] {
+    const Driver game(WithAccount(folder.Path()));
+    EXPECT_EQ(PlayerGD::r().VipLevel, 3);
+    EXPECT_EQ(PlayerGD::r().CoinCount, 2000);
+  });
+  EXPECT_FALSE(OnDisk(folder.Path()).items.contains("datakey_3.damaged-2"));
 }
 
 /// No file can grow past a few bytes while it exists.

@@ -307,6 +307,12 @@ TEST(FirstStart, TheGatesCloseButtonQuits) {
   EXPECT_TRUE(Engine::I().IsQuitting());
 }
 
+/// The game record as the file holds it.
+std::string RecordOnDisk(const Driver& app) {
+  const auto file = SafeFile::Read(app.DataFolder() / "tindlewick/GameData/AccountData/gust/gameData.gb");
+  return std::get<std::string>(AccountFile::Parse(AsBytes(file.value())).items.at("datakey_3").data);
+}
+
 TEST(FreeBonus, ComesAMomentAfterFourHoursWithItsReminder) {
   InLobby in;
   Driver& app = in.app;
@@ -327,17 +333,43 @@ TEST(FreeBonus, ComesAMomentAfterFourHoursWithItsReminder) {
   EXPECT_EQ(app.TextOf("FreeBouns/Time"), "03:59:59");
 }
 
-TEST(FreeBonus, AClockSetBackWaitsNoLongerThanFourHours) {
+TEST(FreeBonus, AClockSetBackAndSetRightGivesItNoSooner) {
+  InLobby in;
+  Driver& app = in.app;
+  PlayerGD::w().LGSBT = DateTime::Now();
+  const std::string collected = PlayerGD::r().LGSBT.ToIso8601();
+  const struct {
+    std::chrono::seconds shift;
+    /// The countdown, from the least to the most it may show; none when the bonus is ready.
+    std::optional<std::pair<std::string, std::string>> countdown;
+  } steps[] = {
+      {60s, {{"03:58:50", "03:59:00"}}},  // a minute later
+      {-5h, {{"04:00:00", "04:00:00"}}},  // the clock set back: all of the wait, and no more
+      {5h, {{"03:58:50", "03:59:00"}}},   // set right again: what was left
+      {-72h, {{"04:00:00", "04:00:00"}}}, {72h, {{"03:58:50", "03:59:00"}}}, {4h, std::nullopt},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.shift.count());
+    app.clock.ShiftWallTime(step.shift);
+    app.Wait(1.1);
+    EXPECT_EQ(FreeBounsCtrl::GetTimeIsArrive(), !step.countdown);
+    EXPECT_EQ(app.CanTap("FreeBouns/Collect"), !step.countdown);
+    if (step.countdown) {
+      EXPECT_GE(app.TextOf("FreeBouns/Time"), step.countdown->first);
+      EXPECT_LE(app.TextOf("FreeBouns/Time"), step.countdown->second);
+    }
+  }
+  EXPECT_THAT(RecordOnDisk(app), HasSubstr(R"("LGSBT":")" + collected + '"'));
+}
+
+TEST(FreeBonus, ACollectionStoredByAClockThatRanAheadWaitsForIt) {
   InLobby in;
   Driver& app = in.app;
   PlayerGD::w().LGSBT = DateTime::Now() + 30 * 24h;
   app.Wait(1.1);
-  EXPECT_LE(app.TextOf("FreeBouns/Time"), "04:00:00");
-  EXPECT_GE(app.TextOf("FreeBouns/Time"), "03:59:58");
-  EXPECT_LE(PlayerGD::r().LGSBT, DateTime::Now());
-  app.clock.ShiftWallTime(4h);
+  EXPECT_EQ(app.TextOf("FreeBouns/Time"), "04:00:00");
+  app.clock.ShiftWallTime(30 * 24h + 4h);
   app.Wait(1.1);
-  EXPECT_TRUE(FreeBounsCtrl::GetTimeIsArrive());
   EXPECT_TRUE(app.CanTap("FreeBouns/Collect"));
 }
 

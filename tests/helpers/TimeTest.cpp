@@ -46,6 +46,28 @@ TEST_F(Time, NowComesFromTheClockInUse) {
   EXPECT_EQ(TimeHelper::NowSeconds(), 1'741'003'201);
 }
 
+TEST_F(Time, AClockBeyondTheYearsOfADateStopsAtTheirEnds) {
+  const DateTime last = DateTime::FromTicks(DateTime::kMaxTicks, DateTimeKind::Utc);
+  const std::tuple<Clock::WallTime, DateTime, const char*> cases[] = {
+      {Clock::WallTime(std::chrono::years(8030)), last, "9999-12-31T23:59:59.9999999+01:00"},  // the year 10000
+      {Clock::WallTime::max(), last, "9999-12-31T23:59:59.9999999+01:00"},
+      {Clock::WallTime(std::chrono::years(-1970)), DateTime::MinValue(), "0001-01-01T01:00:00+01:00"},
+      {Clock::WallTime::min(), DateTime::MinValue(), "0001-01-01T01:00:00+01:00"},
+  };
+  for (const auto& [clockTime, utc, local] : cases) {
+    const VirtualClock clock(clockTime);
+    EXPECT_EQ(DateTime::UtcNow(), utc) << utc.ToIso8601();
+    EXPECT_EQ(DateTime::Now().ToIso8601(), local);
+  }
+  EXPECT_EQ(last.ClampedAdd(4h), last);
+  EXPECT_EQ(DateTime::MinValue().ClampedAdd(-4h), DateTime::MinValue());
+  EXPECT_EQ(DateTime(2025, 3, 3).ClampedAdd(-4h), DateTime(2025, 3, 2, 20));
+
+  // The device's own clock reads the system's, in the ticks of dates.
+  const auto system = std::chrono::floor<Clock::WallTime::duration>(std::chrono::system_clock::now());
+  EXPECT_LT(abs(Clock::Current().Now() - system), 1min);
+}
+
 TEST_F(Time, StoredTextsComeBackExactly) {
   for (const char* text : {"0001-01-01T00:00:00", "0001-01-01T00:00:00+01:00", "2024-02-29T23:59:50.0000001Z",
                            "2019-11-29T10:20:30.5+01:00", "2025-07-01T00:00:00+02:00", "2025-03-30T03:00:00+02:00",

@@ -331,6 +331,7 @@ class SocketLoginThreaded : public ServerAccount {
 
 TEST_F(SocketLoginThreaded, AGuestLogsInOverTheSocketAndKeepsTheServersRecord) {
   PlayerData::w().GameId = "g9";
+  PlayerGD::w().UnsettledCoins = 25;
   PlayerGD::w().Version = 12;
   login.DoGustLogin(record);
   const Wire::Message sent = socket.AwaitMessages(app, 1).at(0);
@@ -340,9 +341,10 @@ TEST_F(SocketLoginThreaded, AGuestLogsInOverTheSocketAndKeepsTheServersRecord) {
   EXPECT_THAT(Paths(), ElementsAre("/Info/ApkLastVersion"));
 
   login.OnLoginReply(2, R"({"SC":1,"A":{"UniqueId":"fb5","GameId":"g9","UserType":2,"Name":"Bo"},)"
-                        R"("B":{"CoinCount":4321,"LGSBT":"2025-03-01T08:00:00.250"}})");
+                        R"("B":{"CoinCount":4321,"UnsettledCoins":900,"LGSBT":"2025-03-01T08:00:00.250"}})");
   EXPECT_EQ(PlayerData::r().Name, "Bo");
   EXPECT_EQ(PlayerGD::r().CoinCount, 4321);
+  EXPECT_EQ(PlayerGD::r().UnsettledCoins, 25) << "what a round here decided stays the device's";
   EXPECT_EQ(PlayerGD::r().LGSBT.Kind(), DateTimeKind::Utc);
   EXPECT_EQ(PlayerGD::r().LGSBT, DateTime(2025, 3, 1, 8, 0, 0, DateTimeKind::Utc));
   EXPECT_EQ(socket.AwaitMessages(app, 2).at(1).code, 23);
@@ -355,8 +357,13 @@ TEST_F(SocketLoginThreaded, AGuestLogsInOverTheSocketAndKeepsTheServersRecord) {
   EXPECT_TRUE(login.DoCheckAutoLogin(record));
   EXPECT_EQ(Json::parse(socket.AwaitMessages(app, 3).at(2).Text()).at("UniqueId"), "fb5");
 
-  login.OnLoginReply(2, R"({"SC":1,"A":{}})");
+  login.OnLoginReply(2, R"({"SC":1,"A":{"Name":"Al"},"B":{"CoinCount":-1,"VipLevel":0}})");
   EXPECT_THAT(answers, ElementsAre("failed Login error!"));
+  EXPECT_EQ(PlayerData::r().Name, "Bo");
+  EXPECT_EQ(PlayerGD::r().CoinCount, 4321);
+  EXPECT_EQ(PlayerGD::r().VipLevel, 1);
+  login.OnLoginReply(2, R"({"SC":1,"A":{}})");
+  EXPECT_EQ(PlayerData::r().Name, "Bo");
 }
 
 TEST_F(SocketLoginThreaded, ARefusedConnectionFailsTheLoginOnce) {

@@ -248,6 +248,8 @@ TEST_F(CommonFunctions, CopiesArePlacedAndButtonsSwitched) {
 TEST(CommonValues, TimesColoursChancesAndReplies) {
   const DateTime start(2025, 3, 3);
   EXPECT_EQ(PCF::GetSusPlusTime(4h, start, start + 55min + 1s, R"(hh\:mm\:ss)"), "03:04:59");
+  EXPECT_EQ(PCF::GetSusPlusTime(4h, start, start - 5h, R"(hh\:mm\:ss)"), "04:00:00");
+  EXPECT_EQ(PCF::GetSusPlusTime(4h, start, start + 5h, R"(hh\:mm\:ss)"), "00:00:00");
   EXPECT_EQ(PCF::StringToTimeSpan("soon"), TimeSpan());
   for (const char* red : {"#f00", "#F00F", "#ff0000", "Red"})
     EXPECT_EQ(PCF::HexStringToColor(red), (Color{1, 0, 0, 1}));

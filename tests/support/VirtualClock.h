@@ -16,16 +16,21 @@ class VirtualClock final : public Clock {
   ~VirtualClock() override { Replace(nullptr); }
 
   Duration Monotonic() const override { return elapsed_; }
-  WallTime Now() const override { return WallTime(wallOffset_.load() + elapsed_.load()); }
+  WallTime Now() const override {
+    return WallTime(wallOffset_.load() + std::chrono::floor<WallTime::duration>(elapsed_.load()));
+  }
   void Sleep(Duration duration) override { Advance(duration); }
 
   void Advance(Duration duration) { elapsed_ = elapsed_.load() + duration; }
   /// Moves the calendar alone, forwards or backwards, as a player who sets the phone's clock does.
-  void ShiftWallTime(Duration shift) { wallOffset_ = wallOffset_.load() + shift; }
+  void ShiftWallTime(Duration shift) {
+    wallOffset_ = wallOffset_.load() + std::chrono::floor<WallTime::duration>(shift);
+  }
 
  private:
   std::atomic<Duration> elapsed_{};
-  std::atomic<Duration> wallOffset_;
+  /// In the ticks of the calendar, which reach the last year a date holds.
+  std::atomic<WallTime::duration> wallOffset_;
 };
 
 }  // namespace tindlewick

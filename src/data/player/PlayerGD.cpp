@@ -4,8 +4,9 @@
 #include <string>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/platform/Log.h"
-#include "helpers/Json.h"
 #include "helpers/MathHelper.h"
 
 namespace tindlewick {
@@ -22,9 +23,11 @@ void PlayerGD::init() {
   CoinCount = std::max<std::int64_t>(MathHelper::SaturatingAdd(CoinCount, std::exchange(UnsettledCoins, 0)), 0);
 }
 
-void PlayerGD::CheckStored() const {
-  if (CoinCount < 0)
-    throw JsonError("CoinCount: expected a balance of no less than 0, found " + std::to_string(CoinCount));
+std::optional<std::string> PlayerGD::MendStored() {
+  if (IsBalanceInRange(CoinCount)) return std::nullopt;
+  const std::int64_t found = std::exchange(CoinCount, kNewPlayerCoins);
+  return fmt::format("CoinCount: expected a balance of no less than 0, found {}; the record goes on with {}", found,
+                     CoinCount);
 }
 
 }  // namespace tindlewick

@@ -2,7 +2,9 @@
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "data/player/PlayerDataBase.h"
 #include "framework/definitions/SampleDataKey.h"
@@ -14,14 +16,19 @@ namespace tindlewick {
 struct PlayerGD final : PlayerDataBase<PlayerGD> {
   static constexpr std::string_view kKey = SampleDataKey::playerGameDatakey;
   static constexpr auto kFreeThemes = {1, 2, 3};
+  static constexpr std::int64_t kNewPlayerCoins = 2000;
+
+  /// A balance below zero cannot be, whoever holds it: a stored file or a server.
+  static constexpr bool IsBalanceInRange(std::int64_t coins) { return coins >= 0; }
 
   static TimeSpan InstallTimeSpan() { return DateTime::Now() - r().InstallTime; }
   int GetPowerCount() const { return 0; }
 
   /// Raises `Version` too.
   void save() override;
-  /// A stored balance below zero is out of range, as a number too large for its field is: throws JsonError.
-  void CheckStored() const;
+  /// A stored balance out of range starts as a new player's; every other field stays as stored. Tells why, or
+  /// nothing when the record was sound.
+  std::optional<std::string> MendStored();
   /// Loads the record from the account data, and settles into the balance what a round had decided but not yet paid
   /// when the game last stopped. Only the device's own record is settled, never one that comes from a server.
   void init() override;
@@ -29,7 +36,7 @@ struct PlayerGD final : PlayerDataBase<PlayerGD> {
   void EndInit() { HaveThemes.insert(kFreeThemes); }
 
   /// In cents. Change it through `PDM::ChangeCoin`.
-  std::int64_t CoinCount = 2000;
+  std::int64_t CoinCount = kNewPlayerCoins;
   /// What the round in play has decided and the table not yet paid (a draw's win, a double-up's outcome), stored
   /// with the balance so that a game stopped in between settles it exactly once at the next start.
   std::int64_t UnsettledCoins = 0;

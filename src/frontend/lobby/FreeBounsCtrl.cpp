@@ -30,17 +30,9 @@ constexpr std::array<Reminder, 4> notifiStrings = {{
 
 constexpr float kCountdownStep = 1;
 
-/// A clock that was set back leaves the last collection in the future. It counts as now, and is stored so, or the
-/// bonus would wait out the jump as well as its own time.
-DateTime LastCollected(DateTime now) {
-  if (PlayerGD::r().LGSBT > now) PlayerGD::w().LGSBT = now;
-  return PlayerGD::r().LGSBT;
-}
-
-TimeSpan SinceCollected() {
-  const DateTime now = DateTime::Now();
-  return now - LastCollected(now);
-}
+/// Below zero while the clock reads earlier than the last collection. Only a collection moves its time: were a clock
+/// set back to move it, setting the clock right again would make the bonus ready early.
+TimeSpan SinceCollected() { return DateTime::Now() - PlayerGD::r().LGSBT; }
 
 }  // namespace
 
@@ -82,8 +74,8 @@ void FreeBounsCtrl::ShowUIByState(bool isTime) const {
   collectButton->GetNode()->SetActive(isTime);
   TimeText->GetNode()->SetActive(!isTime);
   if (isTime) return;
-  const DateTime now = DateTime::Now();
-  TimeText->text = PCF::GetSusPlusTime(GameConfig::FreeBounsTime, LastCollected(now), now, R"(hh\:mm\:ss)");
+  TimeText->text =
+      PCF::GetSusPlusTime(GameConfig::FreeBounsTime, PlayerGD::r().LGSBT, DateTime::Now(), R"(hh\:mm\:ss)");
 }
 
 bool FreeBounsCtrl::UpdateThing(float, int) {

@@ -316,9 +316,16 @@ void LoginManager::OnLoginReply(int, const std::string& json) {
   const std::optional<PlayerData> player = Member<PlayerData>(answer, "A", "the login reply");
   const std::optional<PlayerGD> record = Member<PlayerGD>(answer, "B", "the login reply");
   if (!player || !record) return FinishLogin(false, "Login error!");
+  if (!PlayerGD::IsBalanceInRange(record->CoinCount)) {
+    Util::LogWarning("the login reply is malformed: it has a negative balance");
+    return FinishLogin(false, "Login error!");
+  }
   ObjectHelper::LCBFN(*player, PlayerData::w());
   PlayerGD& game = PlayerGD::w();
+  // What a round on this device decided and has not paid yet is the device's own, whatever balance it is paid into.
+  const std::int64_t unsettled = game.UnsettledCoins;
   ObjectHelper::LCBFN(*record, game);
+  game.UnsettledCoins = unsettled;
   const DateTime sent = game.LGSBT;
   game.LGSBT =
       DateTime(sent.Year(), sent.Month(), sent.Day(), sent.Hour(), sent.Minute(), sent.Second(), DateTimeKind::Utc);

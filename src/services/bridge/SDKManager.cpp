@@ -47,7 +47,7 @@ ChannelNotification PlainNotification(int time, const std::string& title, const 
           .text = content,
           .smallIcon = "icon_small",
           .largeIcon = "icon_large",
-          .fireTime = (DateTime::UtcNow() + std::chrono::seconds(time)).ToLocalTime(),
+          .fireTime = DateTime::UtcNow().ClampedAdd(std::chrono::seconds(time)).ToLocalTime(),
           .autoCancel = true};
 }
 

@@ -1,5 +1,6 @@
 #include "services/common/PCF.h"
 
+#include <algorithm>
 #include <map>
 
 #include "framework/definitions/AppConst.h"
@@ -63,7 +64,7 @@ void UpdateButton(const Node* button, bool isOn) {
 void UpdateTogleButton(const Node* button, bool isOn) { ShowChild(button, "On", isOn); }
 
 std::string GetSusPlusTime(TimeSpan total, DateTime start, DateTime now, std::string_view format) {
-  return (total - (now - start)).ToString(format);
+  return std::clamp(total - (now - start), TimeSpan(), total).ToString(format);
 }
 
 TimeSpan StringToTimeSpan(std::string_view time) { return TimeSpan::TryParse(time).value_or(TimeSpan()); }

@@ -29,7 +29,8 @@ void UpdateTogleButton(const Node* button, bool isOn);
 
 // Time and numbers.
 
-/// What is left of `total`, in a format of TimeSpan::ToString.
+/// What is left of a wait of `total` begun at `start`, in a format of TimeSpan::ToString: from zero to `total`, which
+/// it shows while the clock reads earlier than `start`.
 std::string GetSusPlusTime(TimeSpan total, DateTime start, DateTime now, std::string_view format);
 /// Zero for a text that is no time span.
 TimeSpan StringToTimeSpan(std::string_view time);
