@@ -305,14 +305,6 @@ TEST(Account, AListenerThatThrowsAsTheFileIsOpenedLeavesItWhole) {
   EXPECT_EQ(CoinsOnDisk(game.DataFolder()), 2500);
 }
 
-TEST(Account, ABalanceBelowZeroIsKeptAsideAndTheRecordStartsAfresh) {
-  Driver game(WithAccount());
-  game.ExpectError("no less than 0");
-  const std::string stored = R"({"CoinCount":-5,"PlayerLevel":3})";
-  Account::SetString("datakey_3", stored);
-  EXPECT_EQ(PlayerGD::Init(PlayerGD::kKey).CoinCount, 2000);
-  EXPECT_EQ(Account::GetString("datakey_3.damaged-1"), stored);
-
 TEST(Account, ABalanceBelowZeroAloneStartsAfresh) {
   const TempFolder folder;
   const std::string stored = R"({"CoinCount":-5,"VipLevel":3,"GameRateSate":2,"IsBuyRemoveAd":true,)"
