@@ -16,6 +16,8 @@ void LoggedAnalytics::TrackEvent(const AttributionEvent& event) {
 
 void LoggedAnalytics::Initialize() { Log::Info("analytics stand-in: game analytics started"); }
 
+void LoggedAnalytics::Stop() { Log::Info("analytics stand-in: game analytics stopped"); }
+
 void LoggedAnalytics::NewDesignEvent(const std::string& name, std::optional<float> value) {
   Log::Info("analytics stand-in: design event " + name + (value ? fmt::format(" {}", *value) : ""));
 }

@@ -12,6 +12,7 @@ class LoggedAnalytics final : public IAttributionSdk, public IGameAnalyticsSdk {
   void TrackEvent(const AttributionEvent& event) override;
 
   void Initialize() override;
+  void Stop() override;
   void NewDesignEvent(const std::string& name, std::optional<float> value) override;
 };
 

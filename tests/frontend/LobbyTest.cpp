@@ -14,6 +14,7 @@
 #include "poker/cards/HandNotation.h"
 #include "services/ads/AdsSuperManager.h"
 #include "services/notifications/NotificationManger.h"
+#include "support/HeldWriter.h"
 #include "support/OwnProcess.h"
 #include "support/PanelGame.h"
 #include "support/ScriptedAds.h"
@@ -279,6 +280,45 @@ TEST(FirstStart, LeadsByTapsFromTheTermsToFreePlayAndNeverAgain) {
   in.game.OpenMachine(1);
   in.game.Deal();
   EXPECT_EQ(Engine::I().Stored().GetString("touritstGuideData"), R"({"4":1,"2":1,"3":1})");
+}
+
+TEST(FirstStart, TheGuidedHandComesBackOnlyOnceTheDealHasEnded) {
+  // At the slowest card speed the deal turns its last card 0.8 s after it began; while its write has not landed, it
+  // shows no card at all. Either way the first hold must wait for the table to take it.
+  const struct {
+    const char* name;
+    int speed;
+    bool holdsWrite;
+  } cases[] = {{"slowest cards", 0, false}, {"a held write", 1, true}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    InOwnProcess([&] {
+      InLobby in(PanelGame::Regular([&] {
+        Engine::I().Stored().SetString("touritstGuideData", R"({"4":1})");
+        PlayerGOD::w().FlipSpeedIndex = test.speed;
+      }));
+      Driver& app = in.app;
+      in.game.OpenMachine(1);
+      const auto tapStep = [&] {
+        app.WaitUntil([&] { return app.CanTap("Step/Button"); });
+        app.Tap("Step/Button");
+      };
+      std::optional<HeldWriter> held;
+      if (test.holdsWrite) held.emplace();
+      app.waitsForWrites = !test.holdsWrite;
+      tapStep();
+      if (held) {
+        app.Wait(1.5);
+        held->Release();
+        app.waitsForWrites = true;
+      }
+      for (int step = 0; step < 3; ++step) tapStep();
+      app.WaitFor("People2");
+      const Hand hand = in.game.HandsOnShow().at(0);
+      EXPECT_EQ(hand[0], ParseHand("AS 8H AD KD 9S")[0]);
+      EXPECT_EQ(hand[2], ParseHand("AS 8H AD KD 9S")[2]);
+    });
+  }
 }
 
 TEST(FirstStart, NoSwitchesEveryGuideOffAndDamagedGuideDataCountsAsEmpty) {

@@ -60,6 +60,7 @@ TEST(ModeSelection, EachVisitMovesTheSevenRemindersForward) {
 TEST(ModeSelection, TheTilesAtTheFootLeadToTheShopTheOfferwallAndTheWeb) {
   Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
                 ScriptedAnalytics::PlugIn();
+                ConsentToTracking();
                 ScriptedOfferwall::PlugIn();
               }});
   app.Step();

@@ -67,7 +67,10 @@ TEST(Options, TheSpeedSwitchStepsThroughThreeSpeeds) {
 }
 
 TEST(Options, OpeningChangesNothingAndSwitchesTakeEffectAtOnce) {
-  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] { ScriptedAnalytics::PlugIn(); }});
+  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
+                ScriptedAnalytics::PlugIn();
+                ConsentToTracking();
+              }});
   app.Step();
   NotificationTray::I().CancelAll(NotificationTray::Sender::Builder);
   Stored().SetInt(Keys::IsSoundOn, 0);

@@ -38,7 +38,10 @@ void EnterTheMenu(Driver& app) {
 }
 
 TEST(Shop, TheGiftIsCollectedOnceEveryFourHours) {
-  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] { ScriptedAnalytics::PlugIn(); }});
+  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
+                ScriptedAnalytics::PlugIn();
+                ConsentToTracking();
+              }});
   EnterTheMenu(app);
   app.Tap("TopBar/Bonus");
   EXPECT_EQ(TextOf(app, "UIShopPopup/Content/Collect/Label"), "COLLECT 500 COINS");

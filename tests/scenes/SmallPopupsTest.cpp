@@ -56,7 +56,10 @@ TEST(SmallPopups, TheCreditChoiceOffersWhatTheBalanceCovers) {
 }
 
 TEST(SmallPopups, TooFewCoinsLeadToTheShop) {
-  Driver app({.scene = "start", .prepare = [] { ScriptedAnalytics::PlugIn(); }});
+  Driver app({.scene = "start", .prepare = [] {
+                ScriptedAnalytics::PlugIn();
+                ConsentToTracking();
+              }});
   ToTheTable(app);
   GameCore::coins = 4;
   app.Tap("Deal/Button");
@@ -82,7 +85,10 @@ TEST(SmallPopups, TheRatingAsksTwice) {
   };
   for (const Case& test : cases) {
     InOwnProcess([&] {
-      Driver app({.scene = "start", .prepare = [] { ScriptedAnalytics::PlugIn(); }});
+      Driver app({.scene = "start", .prepare = [] {
+                    ScriptedAnalytics::PlugIn();
+                    ConsentToTracking();
+                  }});
       ToTheTable(app);
       Hidden<UIRateUsPopup>().Show();
       app.Step();

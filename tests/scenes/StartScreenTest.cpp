@@ -34,7 +34,10 @@ std::vector<std::string> ReturnEvents() {
 }
 
 TEST(StartScreen, AFirstStartSetsUpTheDevice) {
-  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] { ScriptedAnalytics::PlugIn(); }});
+  Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
+                ScriptedAnalytics::PlugIn();
+                ConsentToTracking();
+              }});
   app.Step(2);
   EXPECT_EQ(Stored().GetString(Keys::Coins), "2000");
   for (const char* key : {Keys::IsSoundOn, Keys::IsAmbientOn, Keys::ShowNotifications, Keys::NumerOfStarts}) {
@@ -99,6 +102,7 @@ TEST(StartScreen, TellsHowLongThePlayerWasAway) {
                   .startTime = VirtualClock::kStart + test.away,
                   .prepare = [&] {
                     ScriptedAnalytics::PlugIn();
+                    ConsentToTracking();
                     Stored().SetInt(Keys::HasToTrackNotificationEvent, test.giftFlag ? 1 : 0);
                     Stored().SetInt(Keys::ShowNotifications, test.notifications ? 1 : 0);
                   }});
@@ -116,6 +120,7 @@ TEST(StartScreen, TellsHowLongThePlayerWasAway) {
 TEST(StartScreen, AStartTimeThatCannotBeReadCountsAsNow) {
   Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
                 ScriptedAnalytics::PlugIn();
+                ConsentToTracking();
                 Stored().SetInt(Keys::NumerOfStarts, 4);
                 Stored().SetInt(Keys::ShowNotifications, 1);
                 Stored().SetString(Keys::LastStartupDateTime, "3/9/2025 2:05:00 PM");

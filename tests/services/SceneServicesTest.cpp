@@ -10,6 +10,7 @@
 #include "services/ServicesTesting.h"
 #include "services/analytics/AnalyticsConfiguration.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
+#include "services/analytics/AnalyticsHandlerGameAnalytics.h"
 #include "services/bridge/AdIDTool.h"
 #include "services/consent/PrivacyConsentHandler.h"
 #include "services/offerwall/OfferwallHandler.h"
@@ -54,8 +55,12 @@ TEST(Platforms, EachHasItsNameTokensTextsAndReminders) {
   for (const Case& expected : cases) {
     SCOPED_TRACE(expected.settings);
     InOwnProcess([&] {
-      Driver app({.scene = "services", .settings = expected.settings, .prepare = ScriptSdks});
+      Driver app({.scene = "services", .settings = expected.settings, .prepare = [] {
+                    ScriptSdks();
+                    ConsentToTracking();
+                  }});
       WaitForConsent(app);
+      app.WaitInRealTime([] { return AdIDTool::AdIDReady; });
       const bool isFireOS = expected.name == "FireOS";
       EXPECT_EQ(CurrentPlatform::instance().platform, expected.name);
       EXPECT_THAT(MGF::platformString.GetString("storeURL"), HasSubstr(expected.storePage));
@@ -119,7 +124,10 @@ TEST(Analytics, EveryEventHasATokenOfItsOwnInBothTables) {
 
 TEST(Analytics, TheProviderDecidesWhereAnEventGoes) {
   using enum AnalyticsProvider::ServiceProvider;
-  Driver app({.prepare = ScriptSdks});
+  Driver app({.prepare = [] {
+    ScriptSdks();
+    ConsentToTracking();
+  }});
   AnalyticsConfiguration configuration;
   for (const auto provider : {EngineAnalytics, GameAnalytics, Debug}) {
     configuration.serviceProvider = provider;
@@ -140,8 +148,8 @@ constexpr const char* kOutsideEu = R"({"location": {"is_eu": false}})";
 
 /// One start of the scene front end's services, with a geolocation server.
 struct ConsentRun {
-  explicit ConsentRun(const Reply& reply, const std::string& storedState = "")
-      : app({.scene = "services",
+  explicit ConsentRun(const Reply& reply, const std::string& storedState = "", std::string scene = "services")
+      : app({.scene = std::move(scene),
              .settings = R"({"consent": {"accessKey": "secret&x=1", "geolocationAddress": ")" + server.Url() + "\"}}",
              .prepare = [&] {
                ScriptSdks();
@@ -271,6 +279,61 @@ TEST(Consent, AnUnknownCountryIsAskedAgainAndMayAnswerInTheOptions) {
   EXPECT_EQ(ScriptedOfferwall::I().consent, true);
   EXPECT_EQ(ScriptedAnalytics::I().gameAnalyticsStarts, 1);
   EXPECT_EQ(ScriptedAnalytics::I().Count("APP_INSTALL"), 1);
+}
+
+TEST(Consent, NothingOfThePlayerLeavesBeforeAYesAndARefusalAfterItStopsAndForgets) {
+  ConsentRun run({.body = kInEu}, "", "start");
+  Driver& app = run.app;
+  const ScriptedAnalytics& analytics = ScriptedAnalytics::I();
+  const auto play = [] {
+    MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::BONUS_COLLECTED);
+    AnalyticsHandlerGameAnalytics().TrackEvent("deal");
+  };
+  const auto answerInTheOptions = [&](bool consents) {
+    if (!app.Sees("UIOptionPopup")) app.Tap("TopBar/Options");
+    app.Tap("ButtonsEU/Privacy");
+    if (consents) return app.Tap("ConsentPopup/Content/Question/Yes");
+    app.Tap("ConsentPopup/Content/Question/No");
+    app.Tap("Agree");
+  };
+  WaitForConsent(app);
+  play();
+  app.Step(3);
+  EXPECT_EQ(analytics.config, std::nullopt);
+  EXPECT_THAT(analytics.events, IsEmpty());
+  EXPECT_THAT(analytics.designEvents, IsEmpty());
+  EXPECT_EQ(analytics.gameAnalyticsStarts, 0);
+  EXPECT_EQ(ScriptedOfferwall::I().userId, "");
+
+  app.Tap("ConsentPopup/Content/Question/Yes");
+  app.Step();
+  play();
+  ASSERT_TRUE(analytics.config.has_value());
+  EXPECT_EQ(analytics.config->appToken, "storeapp0001");
+  EXPECT_EQ(analytics.Count("APP_INSTALL"), 1);
+  EXPECT_EQ(analytics.Count("BONUS_COLLECTED"), 1);
+  EXPECT_EQ(analytics.designEvents.size(), 1u);
+  EXPECT_EQ(analytics.gameAnalyticsStarts, 1);
+  EXPECT_FALSE(ScriptedOfferwall::I().userId.empty());
+
+  // Only the first refusal after the yes is a withdrawal.
+  Engine::I().LoadScene("modeSelection");
+  app.Step(2);
+  for (int refusal = 0; refusal < 2; ++refusal) answerInTheOptions(false);
+  play();
+  EXPECT_EQ(run.State(), "ConsentGivenNo");
+  EXPECT_EQ(ScriptedOfferwall::I().consent, false);
+  EXPECT_EQ(analytics.gameAnalyticsStops, 1);
+  EXPECT_EQ(analytics.Count("BONUS_COLLECTED"), 1);
+  EXPECT_EQ(analytics.designEvents.size(), 1u);
+  EXPECT_EQ(analytics.Count("DELETE_USER"), 1);
+  const AttributionEvent& forget = analytics.events.back();
+  EXPECT_THAT(forget.callbackParameters, Contains(std::pair<std::string, std::string>("deleteUser", "true")));
+
+  // A yes again starts the game analytics anew.
+  answerInTheOptions(true);
+  EXPECT_EQ(analytics.gameAnalyticsStarts, 2);
+  EXPECT_EQ(analytics.Count("APP_INSTALL"), 2);
 }
 
 OfferwallHandler& ShowHandler(Driver& app) {

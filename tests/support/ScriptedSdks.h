@@ -7,6 +7,7 @@
 
 #include "helpers/StringHelper.h"
 #include "services/analytics/AnalyticsTokens.h"
+#include "services/consent/PrivacyConsentHandler.h"
 #include "services/sdk/IAndroidSide.h"
 #include "services/sdk/IAttributionSdk.h"
 #include "services/sdk/IGameAnalyticsSdk.h"
@@ -39,6 +40,7 @@ struct ScriptedAnalytics final : IAttributionSdk,
   void Start(const AttributionConfig& given) override { config = given; }
   void TrackEvent(const AttributionEvent& event) override { events.push_back(event); }
   void Initialize() override { ++gameAnalyticsStarts; }
+  void Stop() override { ++gameAnalyticsStops; }
   void NewDesignEvent(const std::string& name, std::optional<float> value) override {
     designEvents.emplace_back(name, value);
   }
@@ -46,8 +48,15 @@ struct ScriptedAnalytics final : IAttributionSdk,
   std::optional<AttributionConfig> config;
   std::vector<AttributionEvent> events;
   int gameAnalyticsStarts = 0;
+  int gameAnalyticsStops = 0;
   std::vector<std::pair<std::string, std::optional<float>>> designEvents;
 };
+
+/// The player may be tracked, as one known to be outside the European Union may from the first start. Without it no
+/// event of play reaches an analytics SDK.
+inline void ConsentToTracking() {
+  PrivacyConsentHandler::SaveUserConsentState(PrivacyConsentHandler::UserConsentStates::NotNeeded);
+}
 
 struct ScriptedOfferwall final : IOfferwallSdk, Scripted<ScriptedOfferwall, &Sdks::offerwall> {
   void SetUserId(const std::string& id) override { userId = id; }

@@ -25,13 +25,14 @@ constexpr Hand kTutorialHand = ParseHand("AS 8H AD KD 9S");
 constexpr int kFirstAce = 0;
 constexpr int kSecondAce = 2;
 
-// How long the guide stays away after each of its steps.
+// How long the guide stays away after each of its steps; after the deal, at least so long.
 constexpr float kDealSeconds = 0.5f;
 constexpr float kHoldSeconds = 0.2f;
 constexpr float kDrawSeconds = 2;
 
+using Guide = VideoPukerGameMainToruiGuide;
+
 void ContinueGuideAfter(float seconds) {
-  using Guide = VideoPukerGameMainToruiGuide;
   if (Guide::I) SchudleManger::I().Schudle({Guide::I.Get(), &Guide::ContiuneGuide}, seconds);
 }
 
@@ -96,7 +97,10 @@ void SingleVPGameMainUICtrl::OnDealStart() {
 
 void SingleVPGameMainUICtrl::EndGuide(int step) {
   switch (step) {
-    case GuideStep::kDeal: DealTutorialHand(); return ContinueGuideAfter(kDealSeconds);
+    case GuideStep::kDeal:
+      DealTutorialHand();
+      StartRoutine(ContinueGuideWhenDealt());
+      return;
     case GuideStep::kHoldFirst:
     case GuideStep::kHoldSecond:
       OnMainPokerClick(mainPokers[step == GuideStep::kHoldFirst ? kFirstAce : kSecondAce]);
@@ -105,6 +109,14 @@ void SingleVPGameMainUICtrl::EndGuide(int step) {
     case GuideStep::kFarewell: isShuffleDeck = true; return;
     default: return;
   }
+}
+
+// The next step holds a card, which the table takes only once the deal has ended: at the slowest card speed, or while
+// the deal's write has not landed, that is later than the guide's pause.
+Routine SingleVPGameMainUICtrl::ContinueGuideWhenDealt() {
+  co_await Seconds(kDealSeconds);
+  while (GameNowState == VPGameState::Deal) co_await NextFrame();
+  if (Guide::I) Guide::I->ContiuneGuide();
 }
 
 void SingleVPGameMainUICtrl::DealTutorialHand() {

@@ -27,6 +27,7 @@ class SingleVPGameMainUICtrl : public TablePanel, public ITouristGuide {
   /// Gives a paytable of more than twelve rows, in its smaller type, the height that it needs, and the cards less.
   void MakeRoomForLongPaytable(float extraRows);
   void DealTutorialHand();
+  Routine ContinueGuideWhenDealt();
 
   PayListView payList_;
 };

@@ -24,7 +24,6 @@
 #include "services/platform/CurrentPlatform.h"
 #include "services/platform/MGF.h"
 #include "services/sdk/IAttributionSdk.h"
-#include "services/sdk/Sdks.h"
 
 namespace tindlewick {
 namespace {
@@ -83,7 +82,7 @@ void StartScreen::InitAdjust() {
   config.sendInBackground = false;
   config.launchDeferredDeeplink = true;
   config.log = [](const std::string& line) { Log::Info(line); };
-  if (const auto& sdk = Sdks::I().attribution) sdk->Start(config);
+  AnalyticsHandlerAdjust::StartSdk(std::move(config));
 }
 
 void StartScreen::OnStart() {

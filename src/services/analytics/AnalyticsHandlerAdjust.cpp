@@ -1,8 +1,11 @@
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
+#include "services/consent/TrackingConsent.h"
 #include "services/platform/CurrentPlatform.h"
 #include "services/sdk/IAttributionSdk.h"
 #include "services/sdk/Sdks.h"
@@ -24,6 +27,12 @@ void UseTokensOf(Build build) {
   AnalyticsTokens::Set(std::move(table));
 }
 
+/// What StartSdk was given, until the player's consent lets the SDK start.
+std::optional<AttributionConfig>& WaitingStart() {
+  static std::optional<AttributionConfig> config;
+  return config;
+}
+
 const char* OsName(const std::string& platform) {
   if (platform == CurrentPlatform::ANDROID) return "android";
   if (platform == CurrentPlatform::FIREOS) return "amazon";
@@ -41,7 +50,21 @@ std::string AnalyticsHandlerAdjust::AppToken() {
   return Engine::I().GetSettings().Text(isFireOS ? "analytics.appTokenFireOS" : "analytics.appToken");
 }
 
+void AnalyticsHandlerAdjust::StartSdk(AttributionConfig config) {
+  WaitingStart() = std::move(config);
+  StartWhenAllowed();
+}
+
+void AnalyticsHandlerAdjust::StartWhenAllowed() {
+  std::optional<AttributionConfig>& config = WaitingStart();
+  if (!config || !TrackingConsent::IsGiven()) return;
+  if (const auto& sdk = Sdks::I().attribution) sdk->Start(*config);
+  config.reset();
+}
+
+// The request to forget the player goes whatever the consent says: a refusal is what sends it.
 void AnalyticsHandlerAdjust::Send(const std::string& token, bool deleteUser) {
+  if (!deleteUser && !TrackingConsent::IsGiven()) return;
   AttributionEvent event{.token = token};
   if (const char* os = OsName(CurrentPlatform::instance().platform)) event.callbackParameters.emplace_back("os", os);
   event.callbackParameters.emplace_back("deleteUser", deleteUser ? "true" : "false");

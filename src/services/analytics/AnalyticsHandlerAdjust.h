@@ -5,6 +5,7 @@
 
 #include "services/analytics/AnalyticsTokens.h"
 #include "services/analytics/IAnalyticsHandler.h"
+#include "services/sdk/IAttributionSdk.h"
 
 namespace tindlewick {
 
@@ -52,7 +53,11 @@ class AnalyticsHandlerAdjust final : public IAnalyticsHandler {
   static void SetFireOSStrings();
   /// The token with which this build starts the SDK.
   static std::string AppToken();
-  /// An event with the callback parameters "os" and "deleteUser", whichever handler is the chosen one.
+  /// Starts the SDK once the player's consent allows it (TrackingConsent), at once or at the next StartWhenAllowed.
+  static void StartSdk(AttributionConfig config);
+  static void StartWhenAllowed();
+  /// An event with the callback parameters "os" and "deleteUser", whichever handler is the chosen one. Without the
+  /// player's consent only the request to forget the player (deleteUser) goes out.
   static void Send(const std::string& token, bool deleteUser);
 
   void Init(const AnalyticsConfiguration& configuration) override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "services/analytics/IAnalyticsHandler.h"
+#include "services/consent/TrackingConsent.h"
 #include "services/sdk/IGameAnalyticsSdk.h"
 #include "services/sdk/Sdks.h"
 
@@ -13,12 +14,12 @@ struct GameAnalyticsKeys {
   std::string secretKey;
 };
 
-/// Sends each event as a design event. The SDK itself is started by the player's consent.
+/// Sends each event as a design event, only with the player's consent, which also starts and stops the SDK itself.
 class AnalyticsHandlerGameAnalytics final : public IAnalyticsHandler {
  public:
   void Init(const AnalyticsConfiguration&) override {}
-  void TrackEvent(const std::string& eventID) override { Sdk().NewDesignEvent(eventID, std::nullopt); }
-  void TrackEvent(const std::string& eventID, float value) override { Sdk().NewDesignEvent(eventID, value); }
+  void TrackEvent(const std::string& eventID) override { Send(eventID, std::nullopt); }
+  void TrackEvent(const std::string& eventID, float value) override { Send(eventID, value); }
   void TrackEvent(const std::string& eventID, int value) override { TrackEvent(eventID, static_cast<float>(value)); }
 
   std::vector<int> platformIndices;
@@ -26,7 +27,9 @@ class AnalyticsHandlerGameAnalytics final : public IAnalyticsHandler {
   std::vector<std::string> secretKeys;
 
  private:
-  static IGameAnalyticsSdk& Sdk() { return *Sdks::I().gameAnalytics; }
+  static void Send(const std::string& eventID, std::optional<float> value) {
+    if (TrackingConsent::IsGiven()) Sdks::I().gameAnalytics->NewDesignEvent(eventID, value);
+  }
 };
 
 }  // namespace tindlewick

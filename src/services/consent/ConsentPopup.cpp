@@ -4,6 +4,7 @@
 #include "engine/platform/Desktop.h"
 #include "framework/definitions/ProjectDefine.h"
 #include "services/consent/PrivacyConsentHandler.h"
+#include "services/consent/TrackingConsent.h"
 
 namespace tindlewick {
 
@@ -29,11 +30,12 @@ void ConsentPopup::ShowPage(const Node* page) {
   contentHolder2->SetActive(page == contentHolder2);
 }
 
-// A refusal is reported to nobody.
+// Only a changed answer is reported, so a first refusal is reported to nobody.
 void ConsentPopup::Answer(bool consents) {
   using enum PrivacyConsentHandler::UserConsentStates;
+  const bool wasGiven = TrackingConsent::IsGiven();
   PrivacyConsentHandler::SaveUserConsentState(consents ? ConsentGivenYes : ConsentGivenNo);
-  if (auto* handler = PrivacyConsentHandler::instance()) handler->ConsentReceived(/*consentUpdated=*/consents);
+  if (auto* handler = PrivacyConsentHandler::instance()) handler->ConsentReceived(consents != wasGiven);
   Hide();
 }
 

@@ -9,6 +9,7 @@
 #include "helpers/JsonHelper.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/consent/LocationData.h"
+#include "services/consent/TrackingConsent.h"
 #include "services/platform/CurrentPlatform.h"
 #include "services/sdk/IGameAnalyticsSdk.h"
 #include "services/sdk/IOfferwallSdk.h"
@@ -101,13 +102,21 @@ void PrivacyConsentHandler::RequestFinished(const std::optional<LocationData>& l
 }
 
 void PrivacyConsentHandler::ConsentReceived(bool consentUpdated) {
-  const UserConsentStates state = GetSavedUserConsentState();
-  // A failed look-up says nothing of where the player is: no consent until one succeeds or the player answers.
-  const bool isAllowed = state == NotNeeded || state == ConsentGivenYes;
+  const bool isAllowed = TrackingConsent::IsGiven();
   if (!CurrentPlatform::instance().IsFireOS()) Sdks::I().offerwall->SetConsent(isAllowed);
-  if (isAllowed && !std::exchange(gameAnalyticsInitialized, true)) Sdks::I().gameAnalytics->Initialize();
+  isAllowed ? StartTracking() : StopTracking();
   if (consentUpdated) isAllowed ? TrackInstall() : DeleteUser();
   adNetworkInitialized = true;
+}
+
+void PrivacyConsentHandler::StartTracking() {
+  if (!std::exchange(gameAnalyticsInitialized, true)) Sdks::I().gameAnalytics->Initialize();
+  AnalyticsHandlerAdjust::StartWhenAllowed();
+}
+
+// A refusal after a yes ends the game analytics of this run at once, not only from the next start.
+void PrivacyConsentHandler::StopTracking() {
+  if (std::exchange(gameAnalyticsInitialized, false)) Sdks::I().gameAnalytics->Stop();
 }
 
 void PrivacyConsentHandler::ShowConsentPopup() { consentPopup->Show(GetSavedUserConsentState() != NotAsked); }

@@ -30,7 +30,8 @@ class PrivacyConsentHandler : public SigletonComponent<PrivacyConsentHandler> {
 
   /// Applies the stored state, or looks the country up when that settles nothing.
   void CheckConsent();
-  /// Applies the stored state. A changed consent is also reported to the attribution service.
+  /// Applies the stored state. A changed consent is also reported to the attribution service: a yes as the install,
+  /// a refusal after a yes as the request to forget the player.
   void ConsentReceived(bool consentUpdated);
   /// The first time it cannot be closed without an answer.
   void ShowConsentPopup();
@@ -47,8 +48,11 @@ class PrivacyConsentHandler : public SigletonComponent<PrivacyConsentHandler> {
  private:
   Routine RequestLocationData();
   void RequestFinished(const std::optional<LocationData>& locationData);
+  void StartTracking();
+  void StopTracking();
 
   bool waitForInternetConnection = false;
+  /// The game-analytics SDK runs.
   bool gameAnalyticsInitialized = false;
 
   TEMPLATE_FIELDS(PrivacyConsentHandler, Component, consentPopup)

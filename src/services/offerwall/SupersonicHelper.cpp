@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
+#include "services/consent/TrackingConsent.h"
 #include "services/sdk/IAndroidSide.h"
 #include "services/sdk/IOfferwallSdk.h"
 #include "services/sdk/Sdks.h"
@@ -10,8 +11,17 @@ namespace tindlewick {
 
 void SupersonicHelper::OnStart() {
   GetNode()->KeepAcrossScenes();
-  if (!Engine::I().IsAndroid()) return;
+  waitsToHandOverId = Engine::I().IsAndroid();
+}
 
+// The consent may come at any moment of the run: from the look-up, or from the popup in the options.
+void SupersonicHelper::OnUpdate() {
+  if (!waitsToHandOverId || !TrackingConsent::IsGiven()) return;
+  waitsToHandOverId = false;
+  HandOverAdvertisingId();
+}
+
+void SupersonicHelper::HandOverAdvertisingId() {
   IAndroidSide& android = *Sdks::I().android;
   const AndroidRef client = android.FindClass(AndroidClass::kAdvertisingIdClient);
   const auto info = std::get<AndroidRef>(android.Call(client, "getAdvertisingIdInfo", {android.CurrentActivity()}));
