@@ -70,7 +70,9 @@ class SceneAuditor final : public Auditor {
   bool IsGrant(std::int64_t coins) const override {
     std::vector<std::int64_t> packs = {0};
     for (const PackHandler::Pack& pack : PackHandler::kPacks) packs.push_back(pack.coins);
-    if (const UIShopPopup* shop = World::I().FindComponent<UIShopPopup>()) {
+    // A shop closed in the frame of its tap has still granted what was tapped: the receipt that covered it once now
+    // waits for the disk, so a back press in that frame closes the shop beneath.
+    for (const UIShopPopup* shop : World::I().FindComponents<UIShopPopup>(true)) {
       packs.insert(packs.end(), shop->packageCoins.begin(), shop->packageCoins.end());
     }
     // Two fingers may take two packs.
