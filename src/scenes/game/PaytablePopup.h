@@ -16,6 +16,7 @@ class GameCoreMulti;
 /// back key closes it, as it does the other popups of the table.
 class PaytablePopup : public ClosingPopup {
  public:
+  using ScenePopup::Show;
   void Show(std::shared_ptr<const Paytable> table);
   void UpdateRedColumns();
   void UpdateButtons();
