@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "scenes/CreditText.h"
 #include "scenes/game/GameCore.h"
+#include "scenes/popups/ScenePopup.h"
 #include "scenes/popups/TablePopups.h"
 #include "support/Driver.h"
 #include "support/OwnProcess.h"
@@ -112,6 +113,75 @@ TEST(SmallPopups, TheGiftPopupLeadsToTheShop) {
   app.PressBack();
   EXPECT_FALSE(app.Sees("UIShopPopup"));
 }
+
+/// Shows the popup of the scene that lies on the node of that name.
+void ShowPopup(std::string_view name, const std::string& subject = {}) {
+  for (ScenePopup* popup : World::I().FindComponents<ScenePopup>(true)) {
+    if (popup->GetNode()->name == name) return subject.empty() ? popup->Show() : popup->ShowFor(subject, {});
+  }
+  throw std::runtime_error("no popup " + std::string(name));
+}
+
+class PopupsAtEachTable : public testing::TestWithParam<int> {};
+
+TEST_P(PopupsAtEachTable, OnePressOfTheBackKeyClosesTheFrontmostPopupWhicheverItIs) {
+  Driver app(ScenesGame::Table("PTJacksOrBetter", GetParam()));
+  struct Case {
+    std::string popup;
+    std::function<void()> open;
+    /// What the press opens in its place: the pack offer takes the offer, and the coins-received popup says so.
+    std::string then;
+  };
+  std::vector<Case> cases = {
+      {"UICreditsPopup", [&] { app.Tap("Buttons/Credits"); }},
+      {"UINoCreditsPopup", [] { ShowPopup("UINoCreditsPopup"); }},
+      {"UIBonusPopup", [] { ShowPopup("UIBonusPopup"); }},
+      {"UIRateUsPopup", [] { ShowPopup("UIRateUsPopup"); }},
+      {"UIOptionPopup", [&] { app.Tap("Buttons/Options"); }},
+      {"UIShopPopup", [&] { app.Tap("Buttons/BuyCoins"); }},
+      {"UIPackPopup", [] { ShowPopup("UIPackPopup", "starterPackStartDate"); }, "UIGotCoinsPopup"},
+      {"UIGotCoinsPopup", [] { ShowPopup("UIGotCoinsPopup"); }},
+      {"DebugPopup", [] { ShowPopup("DebugPopup"); }},
+  };
+  if (GetParam() > 0) cases.insert(cases.begin(), {"PaysPopup", [&] { app.Tap("Buttons/SeePays"); }});
+  const std::string table(Engine::I().SceneName());
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.popup);
+    test.open();
+    app.Step();
+    ASSERT_TRUE(app.Sees(test.popup));
+    app.PressBack();
+    app.Step(2);
+    EXPECT_FALSE(app.Sees(test.popup));
+    if (!test.then.empty()) {
+      EXPECT_TRUE(app.Sees(test.then));
+      app.PressBack();
+      app.Step(2);
+      EXPECT_FALSE(app.Sees(test.then));
+    }
+    ASSERT_EQ(Engine::I().SceneName(), table);
+  }
+
+  // Two popups open: one press closes the upper one only, and the next the one beneath.
+  app.Tap(GetParam() > 0 ? "Buttons/SeePays" : "Buttons/Credits");
+  const std::string beneath = GetParam() > 0 ? "PaysPopup" : "UICreditsPopup";
+  ShowPopup("UIRateUsPopup");
+  app.Step();
+  app.PressBack();
+  app.Step(2);
+  EXPECT_FALSE(app.Sees("UIRateUsPopup"));
+  EXPECT_TRUE(app.Sees(beneath));
+  app.PressBack();
+  app.Step(2);
+  EXPECT_FALSE(app.Sees(beneath));
+  EXPECT_EQ(Engine::I().SceneName(), table);
+  // With none open the press reaches the table's menu.
+  app.PressBack();
+  app.Step(2);
+  EXPECT_EQ(Engine::I().SceneName(), "modeSelection");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PopupsAtEachTable, testing::Values(0, 5));
 
 }  // namespace
 }  // namespace tindlewick

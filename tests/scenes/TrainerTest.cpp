@@ -6,23 +6,14 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "poker/paytables/Paytables.h"
-#include "poker/trainers/VPTrainer.h"
+#include "poker/trainers/DrawCensus.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
+#include "scenes/game/UICardTrainer.h"
 #include "support/ScenesGame.h"
 
 namespace tindlewick {
 namespace {
-
-/// All 32 holds in ascending order of total, `best` last with 1000.
-HoldTotals TotalsWithBest(const HoldPattern& best) {
-  HoldTotals totals;
-  for (const HoldPattern& hold : VPTrainer::GetAllCombines()) {
-    if (hold != best) totals.push_back({hold, 0});
-  }
-  totals.push_back({best, 1000});
-  return totals;
-}
 
 TableCore& Table() {
   if (auto* single = World::I().FindComponent<GameCore>()) return *single;
@@ -97,42 +88,68 @@ TEST(MultiTable, ADealWhileTheVerdictIsPointedAtLeavesWhatComesLaterInSight) {
   EXPECT_EQ(LeastOpacity("Message"), 1);
 }
 
-TEST(SingleTable, PointingAtALateVerdictLeavesTheDoubleUpCardsAlone) {
-  Driver app(ScenesGame::Table());
-  ScenesGame game(app);
-  game.PlayUntilWin();
-  app.Tap("Buttons/Double");
-  app.Step();
-  auto& single = static_cast<GameCore&>(Table());
-  const Hand doubleUp = single.HandOnTable();
-  single.ShowTrainerCards();
-  single.HideTrainerCards();
-  for (const UICard* card : World::I().FindComponents<UICard>()) {
-    if (!card->isMainCard) continue;
-    EXPECT_EQ(card->Shown(), doubleUp[card->index]) << card->index;
-    EXPECT_EQ(card->IsFaceUp(), card->index == 0) << card->index;
+/// The single-hand table with the trainer on and the fastest cards, so that a round can be played out before the
+/// trainer has valued all 32 holds.
+DriverOptions QuickTableWithTrainer() {
+  return ScenesGame::Table("PTJacksOrBetter", 0, [] {
+    Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1);
+    Engine::I().Stored().SetInt(PlayerPrefKeys::GameSpeed, 3);
+  });
+}
+
+/// Plays until a round that `wanted` accepts is drawn while its trainer is still at work; the dealt cards as they
+/// showed.
+Hand DrawBeforeTheVerdict(Driver& app, ScenesGame& game, const std::function<bool()>& wanted) {
+  app.WaitInRealTime([] { return DrawCensus::Find(GameCore::CurrentPaytable) != nullptr; });
+  for (int round = 0; round < 200; ++round) {
+    game.Deal();
+    const Hand dealt = game.HandsOnShow().front();
+    game.HoldPairs();
+    game.Draw();
+    if (Table().isWaitingForTrainer && wanted()) return dealt;
+    game.WaitForTrainer();
+  }
+  throw std::runtime_error("the trainer always reported before the draw ended");
+}
+
+/// The small cards of the not-optimal verdict are the dealt cards that the best hold keeps.
+void ExpectVerdictOn(Driver& app, const Hand& dealt) {
+  if (!app.Sees("Trainer/NotOptimal")) return;
+  for (int i = 0; i < kHandSize; ++i) {
+    const Card::Value shown =
+        app.Find("Trainer/NotOptimal/Cards/Card" + std::to_string(i + 1))->Get<UICardTrainer>()->cardValue;
+    if (shown != Card::Value::Nothing) {
+      EXPECT_EQ(shown, dealt[i].value) << i;
+    }
   }
 }
 
-TEST(SingleTable, AVerdictStillToComeAtADoubleUpNeverShows) {
-  Driver app(
-      ScenesGame::Table("PTJacksOrBetter", 0, [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }));
+TEST(SingleTable, AVerdictDueAtADoubleUpShowsOnceTheDoubleUpEnds) {
+  Driver app(QuickTableWithTrainer());
   ScenesGame game(app);
-  game.PlayUntilWin();
-  auto& single = static_cast<GameCore&>(Table());
-  // The verdict of the hand just played is still being worked out when DOUBLE is pressed.
-  single.isWaitingForTrainer = true;
+  const Hand dealt = DrawBeforeTheVerdict(app, game, [&] { return game.PayOnShow() > 0; });
   app.Tap("Buttons/Double");
-  app.Step();
-  EXPECT_FALSE(single.isWaitingForTrainer);
-  // And one that arrives all the same, before or after the pick, waits for the end of a round.
-  single.TrainerDone(TotalsWithBest({true, true}));
+  // The report comes while the double-up's cards lie on the table.
+  app.WaitUntil([] { return !Table().isWaitingForTrainer; });
   app.Step();
   EXPECT_FALSE(app.Sees("Trainer"));
   app.Tap("Cards/Card2");
-  single.TrainerDone(TotalsWithBest({true, true}));
-  app.WaitUntil([&] { return single.IsIdle(); });
-  EXPECT_FALSE(app.Sees("Trainer"));
+  app.WaitUntil([] { return Table().IsIdle(); });
+  app.Step();
+  ASSERT_TRUE(app.Sees("Trainer"));
+  ExpectVerdictOn(app, dealt);
+}
+
+TEST(SingleTable, AVerdictDueDuringTheColumnSweepShowsAtOnce) {
+  Driver app(QuickTableWithTrainer());
+  ScenesGame game(app);
+  const Hand dealt = DrawBeforeTheVerdict(app, game, [] { return true; });
+  app.Tap("Buttons/Bet5");
+  app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+  ASSERT_FALSE(Table().hasDealed);
+  app.Step();
+  EXPECT_TRUE(app.Sees("Trainer"));
+  ExpectVerdictOn(app, dealt);
 }
 
 TEST(SingleTable, TheSixthHintToPointAtTheVerdictIsTheLast) {

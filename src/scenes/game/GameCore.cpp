@@ -248,8 +248,7 @@ void GameCore::DoubleUpPressed() {
 void GameCore::StartDoubleUp() {
   Track(AnalyticsHandlerAdjust::DOUBLE_HANDS_PLAYED);
   uiTrainer->Hide();
-  // The verdict is about the hand before the double-up; one that has not come yet would lie over the double-up.
-  StopTrainer(*this);
+  doublingUp_ = true;
   uiPaytable->FadeAllIn();
   CoinBalance::HoldStake(justWonCoins);
   ReduceCoins(justWonCoins);
@@ -330,6 +329,7 @@ void GameCore::ShowPick() {
 
 void GameCore::DoubleUpOver() {
   deck = CurrentPaytable->deck.cards;
+  doublingUp_ = false;
   SetBusy(false);
   SetAllButtons(true);
   if (doubleUpCounter >= kMostDoubleUps) {
@@ -337,6 +337,7 @@ void GameCore::DoubleUpOver() {
     buyCoinsButton->GetNode()->SetActive(true);
   }
   SaveToCloud();
+  if (std::exchange(verdictAfterDoubleUp_, false)) ShowTrainerFeedback();
 }
 
 void GameCore::ForgoDoubleUp() {
@@ -358,6 +359,13 @@ void GameCore::SettleDouble() {
 }
 
 // The trainer's verdict.
+
+void GameCore::TrainerDone(const HoldTotals& totals) {
+  if (!doublingUp_) return TableCore::TrainerDone(totals);
+  // The double-up's cards lie on the table: the verdict on the round drawn waits for its end.
+  KeepReport(totals);
+  verdictAfterDoubleUp_ = true;
+}
 
 void GameCore::ShowTrainerFeedback() {
   if (combinationDictionary.empty()) return;
@@ -413,14 +421,11 @@ void GameCore::MakeRoomForVerdict() {
 }
 
 void GameCore::ShowTrainerCards() {
-  // A verdict that comes late lies over a double-up: until the pick the table's cards are the double-up's.
-  if (doublePending_) return;
   const Hand optimal = OptimalHand(dealHand);
   for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(optimal[i]);
 }
 
 void GameCore::HideTrainerCards() {
-  if (doublePending_) return;
   for (int i = 0; i < kHandSize; ++i) uiCards[i]->FlipInstant(tempPlayerHand[i]);
 }
 

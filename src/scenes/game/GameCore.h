@@ -39,11 +39,12 @@ class GameCore : public TableCore {
   /// The paytable's column buttons; the fifth deals at once.
   void ChangeBetTo(int betNum);
   void DoubleUpPressed();
+  void TrainerDone(const HoldTotals& totals) override;
   /// A double-up choice that the player has turned.
   void CardPicked(UICard* pickedCard);
-  /// While the player points at the verdict: the best hold on the table's cards, and back.
   /// The trainer's verdict on the round that was drawn last.
   void ShowTrainerFeedback() override;
+  /// While the player points at the verdict: the best hold on the table's cards, and back.
   void ShowTrainerCards();
   void HideTrainerCards();
   /// Puts the deck's card of that suit and value first.
@@ -120,6 +121,10 @@ class GameCore : public TableCore {
   bool drawPending_ = false;
   /// The stake of a double-up has been taken and no card picked.
   bool doublePending_ = false;
+  /// From the start of a double-up to its end.
+  bool doublingUp_ = false;
+  /// The trainer reported during a double-up, whose end shows the verdict.
+  bool verdictAfterDoubleUp_ = false;
   /// 1, 0 or -1 from the pick until its outcome shows.
   std::optional<int> pickOutcome_;
   RoutineId pickShown_ = RoutineId::None;

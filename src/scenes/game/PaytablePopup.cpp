@@ -2,8 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/templates/Bindings.h"
-#include "framework/sound/OldSoundManager.h"
-#include "scenes/game/GameCore.h"
+#include "scenes/SceneSound.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "widgets/fitting/IPhoneXResize.h"
 
@@ -11,10 +10,6 @@ namespace tindlewick {
 namespace {
 
 constexpr float kLargeScreenInsetX = 110;
-
-void Click() {
-  if (OldSoundManager* sound = OldSoundManager::instance()) sound->PlaySound(GameCore::buttonSoundID);
-}
 
 }  // namespace
 
@@ -25,7 +20,7 @@ void PaytablePopup::Show(std::shared_ptr<const Paytable> table) {
   if (!gameCoreMulti) {
     if (const Node* table_ = World::I().FindNode("GameCoreMulti")) gameCoreMulti = table_->Get<GameCoreMulti>();
   }
-  GetNode()->SetActive(true);
+  ScenePopup::Show();
   paytableTypeText->text = table->modeName;
   uiPaytable->Setup(std::move(table));
   uiPaytable->ActivateButtons();
@@ -35,8 +30,6 @@ void PaytablePopup::Show(std::shared_ptr<const Paytable> table) {
     bg->SetOffsets({kLargeScreenInsetX, bg->OffsetMin().y}, {-kLargeScreenInsetX, bg->OffsetMax().y});
   }
 }
-
-void PaytablePopup::Hide() { GetNode()->SetActive(false); }
 
 void PaytablePopup::UpdateRedColumns() {
   const int bet = gameCoreMulti->betNumber;
@@ -50,19 +43,14 @@ void PaytablePopup::UpdateButtons() {
   betDownButton->interactable = gameCoreMulti->betNumber > 1;
 }
 
-void PaytablePopup::CloseButtonPressed() {
-  Click();
-  Hide();
-}
-
 void PaytablePopup::BetDownButtonPressed() {
-  Click();
+  SceneSound::Button();
   gameCoreMulti->BetDown();
   UpdateRedColumns();
 }
 
 void PaytablePopup::BetUpButtonPressed() {
-  Click();
+  SceneSound::Button();
   gameCoreMulti->BetUp();
   UpdateRedColumns();
 }

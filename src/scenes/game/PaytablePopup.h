@@ -6,21 +6,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "scenes/game/UIPaytable.h"
+#include "scenes/popups/ClosingPopup.h"
 
 namespace tindlewick {
 
 class GameCoreMulti;
 
-/// The multi-hand table's pays popup: the whole paytable, its bet column, and buttons that raise and lower the bet.
-class PaytablePopup : public Component {
+/// The multi-hand table's pays popup: the whole paytable, its bet column, and buttons that raise and lower the bet. The
+/// back key closes it, as it does the other popups of the table.
+class PaytablePopup : public ClosingPopup {
  public:
+  using ScenePopup::Show;
   void Show(std::shared_ptr<const Paytable> table);
-  void Hide();
-  bool IsOpen() const { return GetNode()->IsActiveInHierarchy(); }
   void UpdateRedColumns();
   void UpdateButtons();
 
-  void CloseButtonPressed();
   void BetDownButtonPressed();
   void BetUpButtonPressed();
 

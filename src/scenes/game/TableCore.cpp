@@ -368,8 +368,8 @@ void TableCore::StartTrainer(std::span<const Card> deck, const Hand& hand) {
 
 void TableCore::TrainerDone(const HoldTotals& totals) {
   KeepReport(totals);
-  // While a round or a double-up is being played out the verdict waits; the end of the round shows it.
-  if (!hasDealed && !IsBusy()) ShowTrainerFeedback();
+  // While a round is being played out the verdict waits; the end of the round shows it.
+  if (!hasDealed) ShowTrainerFeedback();
 }
 
 // Small services.

@@ -4,11 +4,6 @@
 
 namespace tindlewick {
 
-void TableTrainer::StopTrainer(Component& host) {
-  host.StopRoutine(startTrainer);
-  isWaitingForTrainer = false;
-}
-
 void TableTrainer::KeepReport(const HoldTotals& totals) {
   combinationDictionary = totals;
   isWaitingForTrainer = false;

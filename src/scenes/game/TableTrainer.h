@@ -22,8 +22,6 @@ struct TableTrainer {
     startTrainer = table.StartRoutine(Trainer::checkOdds(deck, hand, &table, std::move(machine), betNumber));
     isWaitingForTrainer = true;
   }
-  /// No report comes of a run still going: its hand has left the table.
-  void StopTrainer(Component& host);
   void KeepReport(const HoldTotals& totals);
   /// A run has reported, and no later one is still going.
   bool HasVerdict() const { return !isWaitingForTrainer && !combinationDictionary.empty(); }

@@ -54,8 +54,9 @@ class UIBonusPopup : public ClosingPopup {
   TEMPLATE_FIELDS(UIBonusPopup, Component, shopPopup, CollectButtonPressed, CloseButtonPressed)
 };
 
-/// Two questions: whether the player enjoys the game, and then whether to rate it. The back key does not close it.
-class UIRateUsPopup : public ScenePopup {
+/// Two questions: whether the player enjoys the game, and then whether to rate it. The back key closes it without an
+/// answer.
+class UIRateUsPopup : public ClosingPopup {
  public:
   void Show(Action updateCash = {}) override;
   void Hide() override;
