@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
@@ -8,12 +12,13 @@
 #include "engine/ui/Text.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/rules/Combinations.h"
+#include "poker/rules/HandNames.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "support/ScenesGame.h"
 
 // What the scene tables look like at the three shapes of window: the single-hand table's verdict, bar and disabled
-// buttons, and the multi-hand table's pay badges.
+// buttons, and the multi-hand table's pay badges and win pills.
 
 namespace tindlewick {
 namespace {
@@ -32,6 +37,12 @@ TableCore& Table() { return *World::I().FindComponent<TableCore>(); }
 void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+Rect Around(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) { return Around(inner, outer) == outer; }
 
 Color ColorOf(std::string_view path) { return Sight::Find(path)->Get<Graphic>()->color; }
 
@@ -128,6 +139,77 @@ TEST(MultiTable, OnA4To3ScreenThePayBadgesGrowClearOfTheHandsAndTheVerdict) {
     for (const Rect& other : others) EXPECT_FALSE(Overlap(bounds, other)) << name->Get<Text>()->text;
   }
 }
+
+/// The longest name that a pill can show, with a pay of four digits: the widest pill there is.
+void ShowTheWidestWinOn(UIHand& hand) {
+  std::string_view longest;
+  for (const auto& [display, shown] : HandNames::namesLowerCase()) {
+    if (shown.size() > longest.size()) longest = display;
+  }
+  hand.SetHandResult(std::string(longest), 4000, 4);
+  hand.ShowPaytableModule(0, false);
+}
+
+std::vector<Rect> BoundsOfCards() {
+  std::vector<Rect> cards;
+  for (const UICard* card : World::I().FindComponents<UICard>()) {
+    if (card->GetNode()->IsActiveInHierarchy()) cards.push_back(card->GetNode()->WorldBounds());
+  }
+  return cards;
+}
+
+class EachTableSize : public testing::TestWithParam<int> {};
+
+TEST_P(EachTableSize, ThePillsLieClearOfTheCardsAndThePaysStandBesideTheHands) {
+  Driver app(ScenesGame::Table(MachineWithRows(15), GetParam(), TrainerOn));
+  ScenesGame game(app);
+  game.PlayUntilNotOptimal();
+  const auto& table = static_cast<GameCoreMulti&>(Table());
+  for (const Handle<UIHand>& row : table.ExtraRows()) ShowTheWidestWinOn(*row);
+  app.Step(2);
+  // The room between the block of hands and each column of pays, in units of the canvas, as the wide windows have it.
+  std::optional<float> wideGap;
+  for (const Vec2 window : kWindows) {
+    app.Resize(window);
+    app.Step(2);
+    const std::string shape = fmt::format("{} hands at {}x{}", GetParam(), window.x, window.y);
+    const std::vector<Rect> cards = BoundsOfCards();
+    std::vector<Rect> taken = cards;
+    for (const Handle<UIHand>& row : table.ExtraRows()) {
+      const Node* pill = row->paytableModule->GetNode();
+      ASSERT_TRUE(pill->IsActiveInHierarchy()) << shape;
+      const Rect bounds = pill->WorldBounds();
+      for (const Rect& other : taken) EXPECT_FALSE(Overlap(bounds, other)) << shape;
+      EXPECT_FALSE(Overlap(bounds, table.uiMessage->GetNode()->WorldBounds())) << shape;
+      EXPECT_TRUE(Inside(pill->Require("Line")->WorldBounds(), bounds)) << shape;
+      taken.push_back(bounds);
+    }
+    for (const char* other : {"MainHand/Badge", "TrainerCanvas/Trainer", "GameCoreMulti/Bar"}) {
+      taken.push_back(app.Find(other)->WorldBounds());
+    }
+    Rect hands = cards.front();
+    for (const Rect& card : cards) hands = Around(hands, card);
+    std::optional<Rect> columns[2];
+    for (const Handle<UIPaytableModule>& badge : table.gamePaytable->Modules()) {
+      const Rect bounds = badge->GetNode()->WorldBounds();
+      EXPECT_GE(bounds.min.x, 0) << shape;
+      EXPECT_LE(bounds.max.x, window.x) << shape;
+      for (const Rect& other : taken) EXPECT_FALSE(Overlap(bounds, other)) << shape;
+      std::optional<Rect>& column = columns[badge->GetNode()->Parent() == table.gamePaytable->rightContainer.Get()];
+      column = column ? Around(*column, bounds) : bounds;
+    }
+    const Node* mainHand = table.uiMainHand->GetNode();
+    const float unitsPerPixel = mainHand->Size().x / mainHand->WorldBounds().Size().x;
+    const float gap = (hands.min.x - columns[0]->max.x) * unitsPerPixel;
+    EXPECT_GT(gap, 0) << shape;
+    EXPECT_NEAR((columns[1]->min.x - hands.max.x) * unitsPerPixel, gap, 1) << shape;
+    if (window.x / window.y < 1.7f) continue;
+    if (!wideGap) wideGap = gap;
+    EXPECT_NEAR(gap, *wideGap, 1) << shape;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EachTableSize, testing::Values(3, 5, 10));
 
 }  // namespace
 }  // namespace tindlewick
