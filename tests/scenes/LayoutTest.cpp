@@ -1,4 +1,12 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <optional>
 
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
@@ -8,12 +16,14 @@
 #include "engine/ui/Text.h"
 #include "poker/paytables/Paytables.h"
 #include "poker/rules/Combinations.h"
+#include "poker/rules/HandNames.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
+#include "support/OwnProcess.h"
 #include "support/ScenesGame.h"
 
 // What the scene tables look like at the three shapes of window: the single-hand table's verdict, bar and disabled
-// buttons, and the multi-hand table's pay badges.
+// buttons, and the multi-hand table's pay badges and win pills.
 
 namespace tindlewick {
 namespace {
@@ -32,6 +42,13 @@ TableCore& Table() { return *World::I().FindComponent<TableCore>(); }
 void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+Rect Around(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) { return Around(inner, outer) == outer; }
 
 Color ColorOf(std::string_view path) { return Sight::Find(path)->Get<Graphic>()->color; }
 
@@ -128,6 +145,98 @@ TEST(MultiTable, OnA4To3ScreenThePayBadgesGrowClearOfTheHandsAndTheVerdict) {
     for (const Rect& other : others) EXPECT_FALSE(Overlap(bounds, other)) << name->Get<Text>()->text;
   }
 }
+
+/// The longest name that a pill can show, with a pay of four digits: the widest pill there is.
+void ShowTheWidestWinOn(UIHand& hand) {
+  std::string_view longest;
+  for (const auto& [display, shown] : HandNames::namesLowerCase()) {
+    if (shown.size() > longest.size()) longest = display;
+  }
+  hand.SetHandResult(std::string(longest), 4000, 4);
+  hand.ShowPaytableModule(0, false);
+}
+
+std::vector<Rect> BoundsOfCards() {
+  std::vector<Rect> cards;
+  for (const UICard* card : World::I().FindComponents<UICard>()) {
+    if (card->GetNode()->IsActiveInHierarchy()) cards.push_back(card->GetNode()->WorldBounds());
+  }
+  return cards;
+}
+
+/// Opens the table of `hands` hands in a window of that size with the widest win on every small hand, and checks that
+/// each pill and pay badge lies clear of what it must not hide. Gives the room between the block of hands and the
+/// columns of pays, in units of the canvas.
+float CheckPillsAndPaysAt(int hands, Vec2 window) {
+  DriverOptions options = ScenesGame::Table(MachineWithRows(15), hands, TrainerOn);
+  options.screenSize = window;
+  Driver app(options);
+  ScenesGame game(app);
+  game.PlayUntilNotOptimal();
+  const auto& table = static_cast<GameCoreMulti&>(Table());
+  for (const Handle<UIHand>& row : table.ExtraRows()) ShowTheWidestWinOn(*row);
+  app.Step(2);
+  const std::string shape = fmt::format("{} hands at {}x{}", hands, window.x, window.y);
+  const std::vector<Rect> cards = BoundsOfCards();
+  std::vector<Rect> taken = cards;
+  for (const Handle<UIHand>& row : table.ExtraRows()) {
+    const Node* pill = row->paytableModule->GetNode();
+    EXPECT_TRUE(pill->IsActiveInHierarchy()) << shape;
+    const Rect bounds = pill->WorldBounds();
+    for (const Rect& other : taken) EXPECT_FALSE(Overlap(bounds, other)) << shape;
+    EXPECT_FALSE(Overlap(bounds, table.uiMessage->GetNode()->WorldBounds())) << shape;
+    EXPECT_TRUE(Inside(pill->Require("Line")->WorldBounds(), bounds)) << shape;
+    taken.push_back(bounds);
+  }
+  for (const char* other : {"MainHand/Badge", "TrainerCanvas/Trainer", "GameCoreMulti/Bar"}) {
+    taken.push_back(app.Find(other)->WorldBounds());
+  }
+  std::optional<Rect> columns[2];
+  for (const Handle<UIPaytableModule>& badge : table.gamePaytable->Modules()) {
+    const Rect bounds = badge->GetNode()->WorldBounds();
+    EXPECT_GE(bounds.min.x, 0) << shape;
+    EXPECT_LE(bounds.max.x, window.x) << shape;
+    for (const Rect& other : taken) EXPECT_FALSE(Overlap(bounds, other)) << shape;
+    std::optional<Rect>& column = columns[badge->GetNode()->Parent() == table.gamePaytable->rightContainer.Get()];
+    column = column ? Around(*column, bounds) : bounds;
+  }
+  Rect block = cards.front();
+  for (const Rect& card : cards) block = Around(block, card);
+  const Node* mainHand = table.uiMainHand->GetNode();
+  const float unitsPerPixel = mainHand->Size().x / mainHand->WorldBounds().Size().x;
+  const float gap = (block.min.x - columns[0]->max.x) * unitsPerPixel;
+  EXPECT_GT(gap, 0) << shape;
+  EXPECT_NEAR((columns[1]->min.x - block.max.x) * unitsPerPixel, gap, 1) << shape;
+  return gap;
+}
+
+class EachTableSize : public testing::TestWithParam<int> {};
+
+TEST_P(EachTableSize, ThePillsLieClearOfTheCardsAndThePaysStandBesideTheHands) {
+  // Each window is a start of its own, as a table lays its pays out when it opens; the children write down the gaps.
+  const std::string gaps = fmt::format("{}pays-{}-{}", testing::TempDir(), GetParam(), getpid());
+  for (const Vec2 window : kWindows) {
+    InOwnProcess([&] {
+      std::ofstream(gaps, std::ios::app) << window.x / window.y << ' ' << CheckPillsAndPaysAt(GetParam(), window)
+                                         << '\n';
+    });
+  }
+  std::ifstream written(gaps);
+  std::optional<float> wideGap;
+  float shape = 0;
+  float gap = 0;
+  int shapes = 0;
+  for (; written >> shape >> gap; ++shapes) {
+    // A wide window keeps the pays as near the hands as 16:9 does; a 4:3 one lets them grow inwards.
+    if (shape < 1.7f) continue;
+    if (!wideGap) wideGap = gap;
+    EXPECT_NEAR(gap, *wideGap, 1) << "at " << shape << " to 1";
+  }
+  EXPECT_EQ(shapes, std::size(kWindows));
+  std::remove(gaps.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EachTableSize, testing::Values(3, 5, 10));
 
 }  // namespace
 }  // namespace tindlewick
