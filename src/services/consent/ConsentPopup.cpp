@@ -17,7 +17,12 @@ void ConsentPopup::YesButtonPressed() { Answer(true); }
 void ConsentPopup::AgreeButtonPressed() { Answer(false); }
 
 void ConsentPopup::PrivacyPolicyURLButtonPressed() {
-  Engine::I().GetDesktop().OpenAddress(ProjectDefine::PolicyHttpUrl());
+  const std::string address = ProjectDefine::PolicyHttpUrl();
+  Engine::I().GetDesktop().OpenAddress(address, {this, [this, address] {
+                                         if (policyLinkText) {
+                                           policyLinkText->text = "Not opened here. Visit " + Desktop::Readable(address);
+                                         }
+                                       }});
 }
 
 void ConsentPopup::CloseButtonPressed() {
