@@ -171,6 +171,7 @@ TEST(Consent, InTheEuThePlayerMustAnswerAndMayChangeTheAnswer) {
   app.Tap("ConsentPopup/PrivacyPolicy");
   app.Step();
   EXPECT_EQ(app.TextOf("ConsentPopup/PrivacyPolicy/Label"), "Not opened here. Visit https://example.com/privacy");
+  EXPECT_FALSE(app.Sees("ConsentPopup/PrivacyPolicy/Line"));
   app.opensAddresses = true;
   for (const char* button : {"No", "Back", "No"}) app.Tap(button);
   EXPECT_EQ(run.State(), "NotAsked");

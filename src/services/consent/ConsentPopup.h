@@ -29,6 +29,7 @@ class ConsentPopup : public Component {
 
  private:
   void ShowPage(const Node* page);
+  void NameThePolicy(const std::string& address);
   void Answer(bool consents);
 
   TEMPLATE_FIELDS(ConsentPopup, Component, closeButton, contentHolder1, contentHolder2, policyLinkText, YesButtonPressed,
