@@ -121,7 +121,7 @@ TEST(ModeSelection, ALinkThatCannotBeOpenedAndAFailedLoginAreToldInTheScenesNoti
                                                        {"Feedback", "support@example.com"}};
   // Within the EU the row has the privacy button in the place of FOLLOW US.
   const std::string row = app.Sees("UIOptionPopup/Content/ButtonsEU") ? "UIOptionPopup/Content/ButtonsEU/"
-                                                                       : "UIOptionPopup/Content/Buttons/";
+                                                                      : "UIOptionPopup/Content/Buttons/";
   for (const auto& [button, shown] : links) {
     if (!app.Sees(row + button)) continue;
     app.Tap(row + button);

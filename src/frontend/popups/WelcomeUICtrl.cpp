@@ -16,9 +16,7 @@ namespace {
 
 constexpr std::string_view kAcceptedKey = "isAcceptPrivateKey";
 
-void OpenMakersPage(const char* path) {
-  PanelLinks::Open(Engine::I().GetSettings().Text("links.website") + path);
-}
+void OpenMakersPage(const char* path) { PanelLinks::Open(Engine::I().GetSettings().Text("links.website") + path); }
 
 }  // namespace
 

@@ -152,8 +152,8 @@ void UIRateUsPopup::NextStepForiOSReviewPopup() {
 }
 
 void UIRateUsPopup::SendEmail() {
-  SceneLinks::Open("mailto:" + Engine::I().GetSettings().Text("links.supportEmail") +
-                   "?subject=" + UIOptionPopup::MyEscapeURL("Tindlewick Feedback") + "&body=" + UIOptionPopup::MyEscapeURL(""));
+  SceneLinks::Open("mailto:" + Engine::I().GetSettings().Text("links.supportEmail") + "?subject=" +
+                   UIOptionPopup::MyEscapeURL("Tindlewick Feedback") + "&body=" + UIOptionPopup::MyEscapeURL(""));
 }
 
 }  // namespace tindlewick

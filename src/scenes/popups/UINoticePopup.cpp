@@ -30,8 +30,8 @@ void UINoticePopup::Show(const std::string& title, const std::string& text) {
 }
 
 void SceneLinks::Open(const std::string& address) {
-  Engine::I().GetDesktop().OpenAddress(address,
-                                       [address] { UINoticePopup::Tell(kNotOpenedTitle, PCF::NotOpenedText(address)); });
+  Engine::I().GetDesktop().OpenAddress(
+      address, [address] { UINoticePopup::Tell(kNotOpenedTitle, PCF::NotOpenedText(address)); });
 }
 
 }  // namespace tindlewick

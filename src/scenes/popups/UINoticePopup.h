@@ -16,6 +16,7 @@ class UINoticePopup : public ClosingPopup {
   /// The cloud login did not work; the button that started it stays for another try.
   static void TellLoginFailed();
 
+  using ClosingPopup::Show;
   void Show(const std::string& title, const std::string& text);
   void OkButtonPressed() { CloseButtonPressed(); }
 

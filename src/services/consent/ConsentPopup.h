@@ -32,9 +32,9 @@ class ConsentPopup : public Component {
   void NameThePolicy(const std::string& address);
   void Answer(bool consents);
 
-  TEMPLATE_FIELDS(ConsentPopup, Component, closeButton, contentHolder1, contentHolder2, policyLinkText, YesButtonPressed,
-                  NoButtonPressed, BackButtonPressed, AgreeButtonPressed, PrivacyPolicyURLButtonPressed,
-                  CloseButtonPressed)
+  TEMPLATE_FIELDS(ConsentPopup, Component, closeButton, contentHolder1, contentHolder2, policyLinkText,
+                  YesButtonPressed, NoButtonPressed, BackButtonPressed, AgreeButtonPressed,
+                  PrivacyPolicyURLButtonPressed, CloseButtonPressed)
 };
 
 }  // namespace tindlewick
