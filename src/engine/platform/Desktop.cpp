@@ -81,7 +81,8 @@ int Spawn(pid_t& child, char* const arguments[]) {
   return error;
 }
 
-/// The same without waiting for the program's end. The thread that reaps it touches nothing of the game's.
+/// The same without waiting for the program's end. The caller reaps a `watched` child itself; any other is reaped by a
+/// thread that touches nothing of the game's.
 int Launch(std::vector<std::string> command, pid_t* watched = nullptr) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
@@ -185,9 +186,10 @@ bool Desktop::Ended(Opening& opening, Clock::Duration now) {
     if (now >= opening.givenUpAt) opening.onFailure = {};
     return false;
   }
-  const bool failed = ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-  if (failed && opening.onFailure) {
-    Log::Warning(fmt::format("{} could not open the address: it ended with {}", kSystemOpener, status));
+  const bool exited = ended > 0 && WIFEXITED(status);
+  if ((!exited || WEXITSTATUS(status) != 0) && opening.onFailure) {
+    Log::Warning(
+        fmt::format("{} could not open the address: exit status {}", kSystemOpener, exited ? WEXITSTATUS(status) : -1));
     opening.onFailure();
   }
   return true;

@@ -61,7 +61,7 @@ class Desktop {
   std::optional<Reachability> simulatedNetwork;
 
  private:
-  /// An opener that is still running, and whose end is still to be told.
+  /// An opener that is still running. Its failure is told until it has run for `kOpenerPatience`.
   struct Opening {
     int child = 0;
     Clock::Duration givenUpAt{};
