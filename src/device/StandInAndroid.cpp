@@ -75,7 +75,8 @@ AndroidValue SavePicToPhoto(const Arguments& arguments) {
 }
 
 AndroidValue SendEmail(const Arguments& arguments) {
-  Engine::I().GetDesktop().OpenAddress(MailLink(TextAt(arguments, 0), TextAt(arguments, 1), TextAt(arguments, 2)));
+  const std::string link = MailLink(TextAt(arguments, 0), TextAt(arguments, 1), TextAt(arguments, 2));
+  Engine::I().GetDesktop().OpenAddress(link, [link] { Reply(SDKManager::kSendEmailTag, kFailure, link); });
   return {};
 }
 

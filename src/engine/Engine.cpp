@@ -268,6 +268,7 @@ void Engine::TakeEvents() {
   Guarded(FileWriter::TakeEnded);
   services.http.Poll();
   services.audio.Update();
+  Guarded([&services] { services.desktop.TakeAnswers(); });
   std::unique_lock lock(services.postLock);
   const std::vector<Action> posted = std::exchange(services.posted, {});
   lock.unlock();

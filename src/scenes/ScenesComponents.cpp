@@ -23,6 +23,7 @@
 #include "scenes/popups/TablePopups.h"
 #include "scenes/popups/UIGotCoinsPopup.h"
 #include "scenes/popups/UIMessage.h"
+#include "scenes/popups/UINoticePopup.h"
 #include "scenes/popups/UIOptionPopup.h"
 #include "scenes/popups/UIPackPopup.h"
 #include "scenes/popups/UIShopPopup.h"
@@ -36,7 +37,7 @@ void RegisterScenesComponents() {
   RegisterComponents<UITrainer, UIDebugPopup, UIMessage>();
   RegisterComponents<StartScreen, ModeSelection, ModeSelectionButton, MultiSelectButton>();
   RegisterComponents<SyncConflictPopup, UIGotCoinsPopup, UIPackPopup, PackModule, UIShopPopup, UIOptionPopup>();
-  RegisterComponents<UICreditsPopup, UINoCreditsPopup, UIBonusPopup, UIRateUsPopup>();
+  RegisterComponents<UICreditsPopup, UINoCreditsPopup, UIBonusPopup, UIRateUsPopup, UINoticePopup>();
 }
 
 }  // namespace tindlewick

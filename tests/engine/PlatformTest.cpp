@@ -19,6 +19,7 @@
 #include "support/OwnProcess.h"
 #include "support/TempFolder.h"
 #include "support/UnfitFiles.h"
+#include "support/VirtualClock.h"
 
 namespace tindlewick {
 
@@ -391,32 +392,105 @@ TEST(DataFolderLock, AForkedChildNeitherKeepsNorReleasesIt) {
   EXPECT_TRUE(DataFolderLock(folder.Path()).IsHeld());
 }
 
-TEST(Desktop, OpensOnlyWebMailAndStoreAddresses) {
+/// Counts the failures that a desktop tells.
+struct Failures {
+  Desktop::Failure Counted() {
+    return [this] { ++told; };
+  }
+  int told = 0;
+};
+
+TEST(Desktop, OpensOnlyWebMailAndStoreAddressesAndTellsOfTheRestInTheNextAnswers) {
   const std::vector<std::string> good = {"HTTPS://example.com/terms", "mailto:a@example.com", "market://details?id=a"};
   std::vector<std::string> opened;
   Desktop desktop;
-  desktop.opener = [&opened](const std::string& address) {
-    opened.push_back(address);
-    return true;
-  };
-  for (const std::string& address : good) EXPECT_TRUE(desktop.OpenAddress(address));
-  for (const char* address : {"", "file:///etc/passwd", "/bin/sh", "--help", " http://a", "http://a\nb"}) {
-    EXPECT_FALSE(desktop.OpenAddress(address)) << address;
-  }
+  desktop.opener = [&opened](const std::string& address, const Desktop::Failure&) { opened.push_back(address); };
+  Failures failures;
+  for (const std::string& address : good) desktop.OpenAddress(address, failures.Counted());
+  const std::vector<std::string> bad = {"", "file:///etc/passwd", "/bin/sh", "--help", " http://a", "http://a\nb"};
+  for (const std::string& address : bad) desktop.OpenAddress(address, failures.Counted());
   EXPECT_EQ(opened, good);
+  EXPECT_EQ(failures.told, 0) << "told only among the answers of a frame";
+  desktop.TakeAnswers();
+  EXPECT_EQ(failures.told, static_cast<int>(bad.size()));
 }
 
-TEST(Desktop, TheSystemOpenerGetsTheAddressAsOneUntouchedArgument) {
-  const TempFolder folder;
-  const ScopedVariable path("PATH", folder.Path());
-  const std::string address = "https://example.com/?a=$(id)&b='c d';e";
-  EXPECT_FALSE(Desktop().OpenAddress(address)) << "no opener is installed";
+TEST(Desktop, ReadsAMailLinkAsItsAddress) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mailto:support@example.com?subject=Hello%20there&body=", "support@example.com"},
+      {"MAILTO:a%40b%3fc@example.com", "a@b?c@example.com"},
+      {"mailto:odd%4", "odd%4"},
+      {"https://example.com/a%20b?c=d", "https://example.com/a%20b?c=d"},
+  };
+  for (const auto& [address, readable] : cases) EXPECT_EQ(Desktop::Readable(address), readable) << address;
+}
 
-  SafeFile::Write(folder / "xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$0.got\"\n");
-  fs::permissions(folder / "xdg-open", fs::perms::owner_all);
-  ASSERT_TRUE(Desktop().OpenAddress(address));
-  while (SafeFile::Read(folder / "xdg-open.got").value_or("").empty()) std::this_thread::sleep_for(1ms);
-  EXPECT_EQ(SafeFile::Read(folder / "xdg-open.got"), address);
+/// A folder that stands for PATH and holds an xdg-open of the test's own, which writes down its process id first.
+struct Opener {
+  explicit Opener(const std::string& script) {
+    SafeFile::Write(folder / "xdg-open", "#!/bin/sh\necho $$ > \"${0%/*}/pid\"\n" + script);
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+  }
+
+  /// Takes the desktop's answers until the opener has ended and the desktop has reaped it: a zombie still has its id.
+  void WaitForItsEnd(Desktop& desktop) const {
+    for (;;) {
+      desktop.TakeAnswers();
+      const pid_t child = std::atoi(SafeFile::Read(folder / "pid").value_or("0").c_str());
+      if (child > 0 && kill(child, 0) != 0) return;
+      std::this_thread::sleep_for(1ms);
+    }
+  }
+
+  const TempFolder folder;
+  const ScopedVariable path{"PATH", folder.Path()};
+};
+
+TEST(Desktop, TheSystemOpenerGetsTheAddressAsOneUntouchedArgument) {
+  const Opener opener("printf %s \"$1\" > \"$0.got\"\n");
+  const std::string address = "https://example.com/?a=$(id)&b='c d';e";
+  Desktop desktop;
+  Failures failures;
+  desktop.OpenAddress(address, failures.Counted());
+  opener.WaitForItsEnd(desktop);
+  EXPECT_EQ(SafeFile::Read(opener.folder / "xdg-open.got"), address);
+  EXPECT_EQ(failures.told, 0);
+}
+
+TEST(Desktop, TellsWhenTheSystemOpenerIsMissingOrFails) {
+  const LogCapture log;
+  {
+    const TempFolder empty;
+    const ScopedVariable path("PATH", empty.Path());
+    Desktop desktop;
+    Failures failures;
+    desktop.OpenAddress("https://example.com/terms", failures.Counted());
+    desktop.TakeAnswers();
+    EXPECT_EQ(failures.told, 1) << "no opener is installed";
+  }
+  // As xdg-open ends where it finds no browser.
+  const Opener opener("exit 3\n");
+  Desktop desktop;
+  Failures failures;
+  desktop.OpenAddress("https://example.com/terms", failures.Counted());
+  opener.WaitForItsEnd(desktop);
+  EXPECT_EQ(failures.told, 1);
+}
+
+TEST(Desktop, AnOpenerThatRunsOnHasOpenedThePage) {
+  const LogCapture log;
+  VirtualClock clock;
+  // As xdg-open stays while the browser that it started is open, and may then end as the browser does.
+  const Opener opener("while [ ! -e \"${0%/*}/closed\" ]; do sleep 0.01; done; exit 1\n");
+  Desktop desktop;
+  Failures failures;
+  desktop.OpenAddress("https://example.com/terms", failures.Counted());
+  desktop.TakeAnswers();
+  clock.Advance(Desktop::kOpenerPatience);
+  desktop.TakeAnswers();
+  SafeFile::Write(opener.folder / "closed", "");
+  opener.WaitForItsEnd(desktop);
+  EXPECT_EQ(failures.told, 0);
 }
 
 TEST(Desktop, HandsANotificationToTheSystemWithoutAShell) {

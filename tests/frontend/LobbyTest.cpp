@@ -239,6 +239,40 @@ TEST(LevelMap, TheEarnButtonComesBackAfterEveryVideoAndOneVideoPaysOnce) {
   EXPECT_EQ(ads.videosShown, 2);
 }
 
+TEST(Links, APageThatCannotBeOpenedIsToldWithItsAddressAndTheGateStays) {
+  InLobby in(PanelGame::AsStored());
+  Driver& app = in.app;
+  app.opensAddresses = false;
+  const struct {
+    const char* control;
+    const char* shown;
+  } links[] = {{"Terms", "https://example.com/web/term/terms.html"},
+               {"privacy", "https://example.com/web/term/privacy.html"}};
+  for (const auto& link : links) {
+    app.Tap(link.control);
+    app.Step();
+    EXPECT_TRUE(app.Sees("ErrorTip")) << link.control;
+    EXPECT_EQ(app.TextOf("ErrorTip/Content/Title"), "NOT OPENED");
+    EXPECT_THAT(app.TextOf("ErrorTip/Content/TipInfo"), HasSubstr(std::string("visit it at ") + link.shown));
+    EXPECT_FALSE(app.CanTap("Accept")) << "the window lies above the gate";
+    in.game.TapAndWait("ErrorTip/Content/Buttons/Yes");
+    EXPECT_FALSE(app.Sees("ErrorTip"));
+  }
+
+  // A mail that no program takes names the address to write to.
+  app.Tap("Accept");
+  in.game.TapAndWait("TexBox/No");
+  in.game.TapAndWait("SetButton");
+  in.game.TapAndWait("Support");
+  app.Step();
+  EXPECT_THAT(app.TextOf("ErrorTip/Content/TipInfo"), HasSubstr("Write to us at support@example.com"));
+  app.opensAddresses = true;
+  in.game.TapAndWait("ErrorTip/Content/Buttons/Yes");
+  in.game.TapAndWait("Support");
+  app.Step(2);
+  EXPECT_FALSE(app.Sees("ErrorTip")) << "nothing is said of a page that opens";
+}
+
 TEST(FirstStart, LeadsByTapsFromTheTermsToFreePlayAndNeverAgain) {
   const TempFolder folder;
   InOwnProcess([&] {

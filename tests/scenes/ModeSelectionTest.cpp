@@ -4,6 +4,7 @@
 #include "data/PlayerPrefKeys.h"
 #include "data/StoredTime.h"
 #include "device/NotificationTray.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,52 @@ TEST(ModeSelection, TheTilesAtTheFootLeadToTheShopTheOfferwallAndTheWeb) {
   app.Step();
   EXPECT_THAT(app.openedAddresses, testing::ElementsAre("https://example.com/more-poker"));
   EXPECT_EQ(Engine::I().SceneName(), Scenes::kModeSelection);
+}
+
+TEST(ModeSelection, ALinkThatCannotBeOpenedAndAFailedLoginAreToldInTheScenesNotice) {
+  Driver app({.scene = std::string(Scenes::kStart),
+              .prepare = [] { Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea; }});
+  app.Step();
+  EnterTheMenu(app);
+  app.opensAddresses = false;
+  const auto toldOf = [&](const std::string& shown) {
+    app.Step();
+    EXPECT_TRUE(app.CanTap("UINoticePopup/Content/Ok")) << shown;
+    EXPECT_EQ(TextOf(app, "UINoticePopup/Content/Ribbon/Title"), "NOT OPENED");
+    EXPECT_THAT(TextOf(app, "UINoticePopup/Content/Text"), testing::HasSubstr(" at " + shown));
+    app.Tap("UINoticePopup/Content/Ok");
+    EXPECT_FALSE(app.Sees("UINoticePopup"));
+  };
+
+  app.Wheel(MiddleOf(app.Find("Machines/Single")), Vec2(0, -60));
+  app.Wait(1.5);
+  app.Tap("Machines/Single/Content/SD/Logo");
+  app.Step(5);
+  toldOf("https://example.com/more-poker");
+
+  app.Tap("TopBar/Options");
+  const std::pair<const char*, const char*> links[] = {{"Short", "https://example.com/social/short"},
+                                                       {"Page", "https://example.com/social/page"},
+                                                       {"Feedback", "support@example.com"}};
+  // Within the EU the row has the privacy button in the place of FOLLOW US.
+  const std::string row = app.Sees("UIOptionPopup/Content/ButtonsEU") ? "UIOptionPopup/Content/ButtonsEU/"
+                                                                      : "UIOptionPopup/Content/Buttons/";
+  for (const auto& [button, shown] : links) {
+    if (!app.Sees(row + button)) continue;
+    app.Tap(row + button);
+    toldOf(shown);
+    EXPECT_TRUE(app.Sees("UIOptionPopup")) << "the notice lay above the options, which stay";
+  }
+  app.Tap("UIOptionPopup/Content/Close");
+
+  // The shipped game has no cloud service: every login fails, and CONNECT stays for another try.
+  app.Tap("Social/Login");
+  app.Step();
+  EXPECT_EQ(TextOf(app, "UINoticePopup/Content/Ribbon/Title"), "NOT CONNECTED");
+  EXPECT_THAT(TextOf(app, "UINoticePopup/Content/Text"), testing::HasSubstr("try again"));
+  app.Tap("UINoticePopup/Content/Ok");
+  EXPECT_TRUE(app.CanTap("Social/Login"));
+  EXPECT_EQ(CoinBalance::Get(), 2000);
 }
 
 TEST(ModeSelection, TheSocialLoginKeepsItsButtonUntilALoginSucceeds) {

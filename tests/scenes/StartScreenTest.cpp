@@ -141,16 +141,19 @@ TEST(StartScreen, OfflineTheSyncButtonWaitsForTheNetwork) {
   EXPECT_TRUE(app.Sees("StartScreen/FacebookSync"));
 }
 
-TEST(StartScreen, ALoginThatFailsAtOnceStillLeavesTheStartButton) {
+TEST(StartScreen, ALoginThatFailsAtOnceSaysSoAndLeavesTheStartAndTheLoginButtons) {
   // The shipped game has no cloud service, so the login fails before the loader is even shown.
   Driver app({.scene = std::string(Scenes::kStart),
               .prepare = [] { Engine::I().GetDesktop().simulatedNetwork = Reachability::LocalArea; }});
   app.Step();
   app.Tap("StartScreen/FacebookSync/Login");
   app.Step();
-  EXPECT_TRUE(app.CanTap("StartScreen/Start"));
   EXPECT_FALSE(app.Sees("StartScreen/Loader"));
-  EXPECT_TRUE(app.Sees("StartScreen/FacebookSync"));
+  EXPECT_EQ(app.TextOf("UINoticePopup/Content/Ribbon/Title"), "NOT CONNECTED");
+  EXPECT_THAT(app.TextOf("UINoticePopup/Content/Text"), testing::HasSubstr("try again"));
+  app.Tap("UINoticePopup/Content/Ok");
+  EXPECT_TRUE(app.CanTap("StartScreen/Start"));
+  EXPECT_TRUE(app.CanTap("StartScreen/FacebookSync/Login"));
 }
 
 void PrepareAConflict() {

@@ -173,6 +173,14 @@ TEST(Consent, InTheEuThePlayerMustAnswerAndMayChangeTheAnswer) {
 
   app.Tap("ConsentPopup/PrivacyPolicy");
   EXPECT_THAT(app.openedAddresses, ElementsAre("https://example.com/privacy"));
+  EXPECT_EQ(app.TextOf("ConsentPopup/PrivacyPolicy/Label"), "Read our privacy policy");
+  // Where it cannot be opened, the link names the address instead.
+  app.opensAddresses = false;
+  app.Tap("ConsentPopup/PrivacyPolicy");
+  app.Step();
+  EXPECT_EQ(app.TextOf("ConsentPopup/PrivacyPolicy/Label"), "Not opened here. Visit https://example.com/privacy");
+  EXPECT_FALSE(app.Sees("ConsentPopup/PrivacyPolicy/Line"));
+  app.opensAddresses = true;
   for (const char* button : {"No", "Back", "No"}) app.Tap(button);
   EXPECT_EQ(run.State(), "NotAsked");
   EXPECT_EQ(ScriptedOfferwall::I().consent, std::nullopt);

@@ -45,9 +45,9 @@ Driver::Driver(const DriverOptions& options)
   engine.targetFrameRate = kFrameRate;
   engine.Audio().onPlay.Add(this, [this](const std::string& name, float, bool) { sounds.push_back(name); });
   engine.GetDesktop().simulatedNetwork = Reachability::LocalArea;
-  engine.GetDesktop().opener = {this, [this](const std::string& address) {
+  engine.GetDesktop().opener = {this, [this](const std::string& address, const Desktop::Failure& onFailure) {
                                   openedAddresses.push_back(address);
-                                  return true;
+                                  if (!opensAddresses) onFailure();
                                 }};
   engine.GetDesktop().notifier = {this, [this](const std::string& title, const std::string& text) {
                                     notifications.push_back(title + ": " + text);

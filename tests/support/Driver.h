@@ -88,6 +88,8 @@ class Driver : public Trackable, public Sight {
   /// Oldest first: the clips that were started, the addresses opened outside the app, and what was logged.
   std::vector<std::string> sounds;
   std::vector<std::string> openedAddresses;
+  /// Whether the desktop's opener opens them; false plays a machine without a browser.
+  bool opensAddresses = true;
   std::vector<std::string> errors;
   std::vector<std::string> otherLogLines;
   /// What the desktop was asked to show, as "title: text".

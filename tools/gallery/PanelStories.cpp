@@ -198,6 +198,17 @@ const Story kTutorial("panels-tutorial", [](Shoot& shoot) {
   shoot.Take("panels-guide-end");
 });
 
+// On a machine without a browser the terms cannot be opened, and the gate says where to read them.
+const Story kTermsNotOpened("panels-terms-not-opened", [](Shoot& shoot) {
+  Driver& app = shoot.Start(PanelGame::AsStored());
+  PanelGame game(app);
+  game.ReachLobby();
+  app.opensAddresses = false;
+  app.Tap("Terms");
+  app.Wait(0.7);
+  shoot.Take("panels-terms-not-opened");
+});
+
 const Story kOverlay("panels-overlay", [](Shoot& shoot) {
   Driver& app = shoot.Start(PanelGame::Regular());
   PanelGame game(app);

@@ -74,6 +74,21 @@ const Story kSceneMenuInvite("scene-menu-invite", [](Shoot& shoot) {
   shoot.Take("scene-menu-invite");
 });
 
+// Without a browser and without a cloud service: the web tile's page, and the login.
+const Story kSceneNotice("scene-notice", [](Shoot& shoot) {
+  Driver& app = StartAtTheMenu(shoot);
+  app.opensAddresses = false;
+  app.Wheel(MiddleOf(app.Find("Machines/Single")), Vec2(0, -60));
+  app.Wait(1.5);
+  app.Tap("Machines/Single/Content/SD/Logo");
+  app.Wait(0.7);
+  shoot.Take("scene-notice-not-opened");
+  app.Tap("UINoticePopup/Content/Ok");
+  app.Tap("Social/Login");
+  app.Wait(0.7);
+  shoot.Take("scene-notice-login");
+});
+
 const Story kSceneOptions("scene-options", [](Shoot& shoot) {
   Driver& app = StartAtTheMenu(shoot);
   app.Tap("TopBar/Options");

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -80,16 +81,38 @@ int Spawn(pid_t& child, char* const arguments[]) {
   return error;
 }
 
-/// The same without waiting for the program's end. The thread that reaps it touches nothing of the game's.
-int Launch(std::vector<std::string> command) {
+/// The same without waiting for the program's end. The caller reaps a `watched` child itself; any other is reaped by a
+/// thread that touches nothing of the game's.
+int Launch(std::vector<std::string> command, pid_t* watched = nullptr) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;
   if (const int error = Spawn(child, arguments.data())) return error;
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  if (watched) {
+    *watched = child;
+  } else {
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  }
   return 0;
+}
+
+constexpr std::string_view kMailScheme = "mailto:";
+
+/// "%40" as "@"; a stray "%" stays as it is.
+std::string Unescaped(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    if (text[i] == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
+      plain += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
 }
 
 }  // namespace
@@ -137,16 +160,48 @@ void Desktop::SetClipboard(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(fmt::format("cannot copy: {}", SDL_GetError()));
 }
 
-bool Desktop::OpenAddress(const std::string& address) const {
-  if (IsOpenable(address)) return opener(address);
+void Desktop::OpenAddress(const std::string& address, Failure onFailure) {
+  const Failure later = [this, onFailure] { failures_.push_back(onFailure); };
+  if (IsOpenable(address)) return opener(address, later);
   Log::Warning(fmt::format("not a web, mail or store address: \"{}\"", address));
-  return false;
+  later();
 }
 
-bool Desktop::OpenWithSystem(const std::string& address) {
-  const int error = Launch({kSystemOpener, address});
-  if (error) Log::Warning(fmt::format("cannot open {}: {}: {}", address, kSystemOpener, std::strerror(error)));
-  return error == 0;
+std::string Desktop::Readable(const std::string& address) {
+  if (strncasecmp(address.c_str(), kMailScheme.data(), kMailScheme.size()) != 0) return address;
+  const std::string_view rest = std::string_view(address).substr(kMailScheme.size());
+  return Unescaped(rest.substr(0, rest.find('?')));
+}
+
+void Desktop::TakeAnswers() {
+  const Clock::Duration now = Clock::Current().Monotonic();
+  std::erase_if(openings_, [this, now](Opening& opening) { return Ended(opening, now); });
+  for (const Failure& failure : std::exchange(failures_, {})) failure();
+}
+
+bool Desktop::Ended(Opening& opening, Clock::Duration now) {
+  int status = 0;
+  const pid_t ended = waitpid(opening.child, &status, WNOHANG);
+  if (ended == 0) {
+    if (now >= opening.givenUpAt) opening.onFailure = {};
+    return false;
+  }
+  const bool exited = ended > 0 && WIFEXITED(status);
+  if ((!exited || WEXITSTATUS(status) != 0) && opening.onFailure) {
+    Log::Warning(
+        fmt::format("{} could not open the address: exit status {}", kSystemOpener, exited ? WEXITSTATUS(status) : -1));
+    opening.onFailure();
+  }
+  return true;
+}
+
+void Desktop::OpenWithSystem(const std::string& address, const Failure& onFailure) {
+  pid_t child = 0;
+  if (const int error = Launch({kSystemOpener, address}, &child)) {
+    Log::Warning(fmt::format("cannot open {}: {}: {}", address, kSystemOpener, std::strerror(error)));
+    return onFailure();
+  }
+  openings_.push_back({child, Clock::Current().Monotonic() + kOpenerPatience, onFailure});
 }
 
 void Desktop::NotifyWithSystem(const std::string& title, const std::string& text) {

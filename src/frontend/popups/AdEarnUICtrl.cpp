@@ -1,8 +1,7 @@
 #include "frontend/popups/AdEarnUICtrl.h"
 
-#include "engine/Engine.h"
-#include "engine/platform/Desktop.h"
 #include "framework/SchudleManger.h"
+#include "frontend/common/PanelLinks.h"
 #include "frontend/common/Rewards.h"
 #include "services/ads/AdsSuperManager.h"
 #include "services/common/PCF.h"
@@ -80,7 +79,7 @@ void AdEarnUICtrl::LoadVideoAdTimeOut() {
 
 void AdEarnUICtrl::OnClickAppIcon(int index) {
   needCheckAppReward = true;
-  Engine::I().GetDesktop().OpenAddress(AppInstallManager::I().AllItems.at(index).downloadUrl);
+  PanelLinks::Open(AppInstallManager::I().AllItems.at(index).downloadUrl);
 }
 
 }  // namespace tindlewick

@@ -3,9 +3,11 @@
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
+#include "framework/definitions/ProjectDefine.h"
 #include "framework/definitions/ProjectMessage.h"
 #include "framework/screens/UIManager.h"
 #include "framework/sound/SoundManager.h"
+#include "frontend/common/PanelLinks.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
 #include "poker/VPGameEvent.h"
@@ -82,7 +84,9 @@ void GameSetUICtrl::OnLoBByClick() {
   });
 }
 
-void GameSetUICtrl::OnSupportClick() { PCF::SendFeedback(); }
+void GameSetUICtrl::OnSupportClick() {
+  PCF::SendFeedback([] { PanelLinks::TellNotOpened("mailto:" + ProjectDefine::supportEmail()); });
+}
 
 void GameSetUICtrl::UpdateSwitches() const {
   PCF::UpdateButton(soundButton->GetNode(), SoundManager::I().CanPlaySound());

@@ -3,9 +3,9 @@
 #include "data/player/PlayerGD.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tween.h"
-#include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "framework/definitions/GameConfig.h"
+#include "frontend/common/PanelLinks.h"
 #include "frontend/common/Rewards.h"
 
 namespace tindlewick {
@@ -35,8 +35,7 @@ void RateGameUICtrl::OnNoClick() {
 
 void RateGameUICtrl::OnYesClick() {
   PlayerGD::w().GameRateSate = kWentToRate;
-  Engine& engine = Engine::I();
-  engine.GetDesktop().OpenAddress("market://details?id=" + engine.GetSettings().Text("app.identifier"));
+  PanelLinks::Open("market://details?id=" + Engine::I().GetSettings().Text("app.identifier"));
 }
 
 }  // namespace tindlewick

@@ -2,11 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
-#include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/ui/Groups.h"
 #include "framework/SchudleManger.h"
+#include "frontend/common/PanelLinks.h"
 #include "frontend/common/PopupUICtrl.h"
 #include "services/bridge/SDKManager.h"
 #include "widgets/animation/AnimationExtent.h"
@@ -16,9 +16,7 @@ namespace {
 
 constexpr std::string_view kAcceptedKey = "isAcceptPrivateKey";
 
-void OpenMakersPage(const char* path) {
-  Engine::I().GetDesktop().OpenAddress(Engine::I().GetSettings().Text("links.website") + path);
-}
+void OpenMakersPage(const char* path) { PanelLinks::Open(Engine::I().GetSettings().Text("links.website") + path); }
 
 }  // namespace
 

@@ -11,7 +11,6 @@
 #include "data/cloud/PlayFabHandler.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
-#include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/Time.h"
@@ -27,6 +26,7 @@
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/Countdown.h"
 #include "scenes/offers/PackHandler.h"
+#include "scenes/popups/UINoticePopup.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/platform/MGF.h"
 
@@ -51,7 +51,7 @@ int TileLevel(std::string_view className) {
 
 Routine OpenURLWithDelay(std::string address) {
   for (int frame = 0; frame < kLinkDelayFrames; ++frame) co_await NextFrame();
-  Engine::I().GetDesktop().OpenAddress(address);
+  SceneLinks::Open(address);
 }
 struct Reminder {
   int id;
@@ -242,8 +242,11 @@ void ModeSelection::UpdateLoginState() {
 
 void ModeSelection::FacebookLoginButtonPressed() {
   SceneSound::Button();
-  if (PlayFabHandler* cloud = PlayFabHandler::instance())
+  if (PlayFabHandler* cloud = PlayFabHandler::instance()) {
     cloud->LoginWithFacebook({this, &ModeSelection::FBLoginCallback});
+  } else {
+    FBLoginCallback(false);
+  }
 }
 
 void ModeSelection::FBLoginCallback(bool success) {
@@ -253,6 +256,7 @@ void ModeSelection::FBLoginCallback(bool success) {
   }
   facebookLoginButton->SetActive(!success);
   inviteButton->SetActive(success);
+  if (!success) UINoticePopup::TellLoginFailed();
 }
 
 void ModeSelection::AddFriendsPressed() {

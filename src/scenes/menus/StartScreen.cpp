@@ -20,6 +20,7 @@
 #include "scenes/offers/CoinGift.h"
 #include "scenes/offers/SceneOffers.h"
 #include "scenes/popups/SyncConflictPopup.h"
+#include "scenes/popups/UINoticePopup.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/platform/CurrentPlatform.h"
 #include "services/platform/MGF.h"
@@ -183,10 +184,13 @@ void StartScreen::FacebookLoginButtonPressed() {
   if (PlayFabHandler* cloud = PlayFabHandler::instance()) {
     cloud->LoginWithFacebook({this, &StartScreen::FBLoginCallback});
   } else {
-    HideLoader();
+    FBLoginCallback(false);
   }
 }
 
-void StartScreen::FBLoginCallback(bool) { HideLoader(); }
+void StartScreen::FBLoginCallback(bool success) {
+  HideLoader();
+  if (!success) UINoticePopup::TellLoginFailed();
+}
 
 }  // namespace tindlewick

@@ -5,7 +5,6 @@
 #include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
 #include "engine/Engine.h"
-#include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
@@ -13,6 +12,7 @@
 #include "scenes/SceneSound.h"
 #include "scenes/game/TableCore.h"
 #include "scenes/popups/InScene.h"
+#include "scenes/popups/UINoticePopup.h"
 #include "scenes/popups/UIOptionPopup.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/platform/MGF.h"
@@ -120,7 +120,7 @@ void UIRateUsPopup::YesButtonPressed() {
     MGF::analytics.TrackEvent(AnalyticsHandlerAdjust::REVIEW_ENJOYING_YES);
     return NextStep();
   }
-  Engine::I().GetDesktop().OpenAddress(MGF::platformString.GetString("storeURL"));
+  SceneLinks::Open(MGF::platformString.GetString("storeURL"));
   Hide();
 }
 
@@ -152,9 +152,8 @@ void UIRateUsPopup::NextStepForiOSReviewPopup() {
 }
 
 void UIRateUsPopup::SendEmail() {
-  Engine::I().GetDesktop().OpenAddress("mailto:" + Engine::I().GetSettings().Text("links.supportEmail") +
-                                       "?subject=" + UIOptionPopup::MyEscapeURL("Tindlewick Feedback") +
-                                       "&body=" + UIOptionPopup::MyEscapeURL(""));
+  SceneLinks::Open("mailto:" + Engine::I().GetSettings().Text("links.supportEmail") + "?subject=" +
+                   UIOptionPopup::MyEscapeURL("Tindlewick Feedback") + "&body=" + UIOptionPopup::MyEscapeURL(""));
 }
 
 }  // namespace tindlewick

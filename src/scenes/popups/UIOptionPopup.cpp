@@ -14,6 +14,7 @@
 #include "scenes/menus/ModeSelection.h"
 #include "scenes/offers/CoinGift.h"
 #include "scenes/popups/InScene.h"
+#include "scenes/popups/UINoticePopup.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 #include "services/consent/PrivacyConsentHandler.h"
 #include "services/platform/MGF.h"
@@ -36,7 +37,7 @@ bool IsLoggedIn() {
   return cloud && cloud->isLoggedIn;
 }
 
-void Open(const std::string& address) { Engine::I().GetDesktop().OpenAddress(address); }
+void Open(const std::string& address) { SceneLinks::Open(address); }
 
 }  // namespace
 
@@ -209,6 +210,7 @@ void UIOptionPopup::FBLoginComplete(bool success) {
   if (success && updateCash) updateCash();
   ShowLoginButtons(success);
   if (updateLoginState) updateLoginState();
+  if (!success) UINoticePopup::TellLoginFailed();
 }
 
 void UIOptionPopup::FacebookLogoutButtonPressed() {

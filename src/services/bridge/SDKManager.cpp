@@ -113,10 +113,15 @@ void SDKManager::AndroidToGame(const std::string& json) {
   }
 }
 
-void SDKManager::SendEmail(const std::string& emailto, const std::string& title, const std::string& content) {
+void SDKManager::SendEmail(const std::string& emailto, const std::string& title, const std::string& content,
+                           Delegate<void()> onFailure) {
   if (Engine::I().GetPlatform() == Platform::iOS) {
-    Engine::I().GetDesktop().OpenAddress(MailLink(emailto, title, content));
+    Engine::I().GetDesktop().OpenAddress(MailLink(emailto, title, content), std::move(onFailure));
   } else if (sdkManager) {
+    // Always replaced, so that an earlier mail's caller hears nothing of this one.
+    AddEvent(kSendEmailTag, [onFailure](int code, const std::string&) {
+      if (code != kSuccess) onFailure();
+    });
     Call("SendEmail", {emailto, title, content});
   } else {
     Util::LogWarning("android email class dont init");

@@ -23,6 +23,7 @@ class SDKManager : public SingleObject<SDKManager> {
   static constexpr const char* kAdIdTag = "getadid";
   static constexpr const char* kSharePicTag = "sharePic";
   static constexpr const char* kShareLinkTag = "ShareLink";
+  static constexpr const char* kSendEmailTag = "SendEmail";
 
   /// Also cancels every notification of the last run.
   void Init();
@@ -40,8 +41,10 @@ class SDKManager : public SingleObject<SDKManager> {
 
   // The device.
 
-  /// On iOS it opens a mail link.
-  void SendEmail(const std::string& emailto, const std::string& title, const std::string& content);
+  /// On iOS it opens a mail link. `onFailure` runs when no mail program could take it: on Android once the answer
+  /// under kSendEmailTag reports so.
+  void SendEmail(const std::string& emailto, const std::string& title, const std::string& content,
+                 Delegate<void()> onFailure = {});
   /// Saves the stored settings and quits, on any platform.
   void QuitGame();
   /// True elsewhere.

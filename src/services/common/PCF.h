@@ -95,7 +95,10 @@ inline void CheckInstall() {}
 bool CheckNeedSendInstallTrack();
 /// Reports the install under the advertising id, until the server has acknowledged it once.
 void SendInstallTrack(const std::string& ifa);
-void SendFeedback();
+/// What both front ends tell a player when an address could not be opened, with the address to type elsewhere.
+std::string NotOpenedText(const std::string& address);
+/// `onFailure` runs when the mail could not be handed to a mail program.
+void SendFeedback(Delegate<void()> onFailure = {});
 
 // Named queues of tasks. The owner adds its tasks and calls ExeTask once; each task calls it again when it is done.
 

@@ -1,5 +1,6 @@
 #include "data/player/PlayerData.h"
 #include "data/player/PlayerGD.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "framework/definitions/AppConst.h"
 #include "framework/definitions/ProjectDefine.h"
@@ -64,10 +65,16 @@ void SendInstallTrack(const std::string& ifa) {
   WWWResouceMannager::I().RequestWebServer(address, OnInstallTrackReply);
 }
 
-void SendFeedback() {
+std::string NotOpenedText(const std::string& address) {
+  const std::string shown = Desktop::Readable(address);
+  if (address.starts_with("mailto:")) return "No mail program could be opened here.\nWrite to us at " + shown;
+  return "This page could not be opened here.\nYou can visit it at " + shown;
+}
+
+void SendFeedback(Delegate<void()> onFailure) {
   const std::string subject =
       ProjectDefine::supportTitle(PlayerGD::r().VipLevel, Engine::I().DeviceModel(), PlayerData::r().GameId);
-  SDKManager::I().SendEmail(ProjectDefine::supportEmail(), subject, "");
+  SDKManager::I().SendEmail(ProjectDefine::supportEmail(), subject, "", std::move(onFailure));
 }
 
 }  // namespace tindlewick::PCF

@@ -18,7 +18,15 @@ void ConsentPopup::YesButtonPressed() { Answer(true); }
 void ConsentPopup::AgreeButtonPressed() { Answer(false); }
 
 void ConsentPopup::PrivacyPolicyURLButtonPressed() {
-  Engine::I().GetDesktop().OpenAddress(ProjectDefine::PolicyHttpUrl());
+  const std::string address = ProjectDefine::PolicyHttpUrl();
+  Engine::I().GetDesktop().OpenAddress(address, {this, [this, address] { NameThePolicy(address); }});
+}
+
+void ConsentPopup::NameThePolicy(const std::string& address) {
+  if (!policyLinkText) return;
+  policyLinkText->text = "Not opened here. Visit " + Desktop::Readable(address);
+  // The underline was drawn for the link's own words.
+  if (Node* line = policyLinkText->GetNode()->Parent()->Find("Line")) line->SetActive(false);
 }
 
 void ConsentPopup::CloseButtonPressed() {

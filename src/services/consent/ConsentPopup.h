@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 
 namespace tindlewick {
 
@@ -17,20 +18,23 @@ class ConsentPopup : public Component {
   void BackButtonPressed() { ShowContent1(); }
   /// Confirms the refusal.
   void AgreeButtonPressed();
+  /// Where the policy cannot be opened, the link itself names the address, as the popup lies above every other.
   void PrivacyPolicyURLButtonPressed();
   void CloseButtonPressed();
 
   Handle<Node> closeButton;
   Handle<Node> contentHolder1;
   Handle<Node> contentHolder2;
+  Handle<Text> policyLinkText;
 
  private:
   void ShowPage(const Node* page);
+  void NameThePolicy(const std::string& address);
   void Answer(bool consents);
 
-  TEMPLATE_FIELDS(ConsentPopup, Component, closeButton, contentHolder1, contentHolder2, YesButtonPressed,
-                  NoButtonPressed, BackButtonPressed, AgreeButtonPressed, PrivacyPolicyURLButtonPressed,
-                  CloseButtonPressed)
+  TEMPLATE_FIELDS(ConsentPopup, Component, closeButton, contentHolder1, contentHolder2, policyLinkText,
+                  YesButtonPressed, NoButtonPressed, BackButtonPressed, AgreeButtonPressed,
+                  PrivacyPolicyURLButtonPressed, CloseButtonPressed)
 };
 
 }  // namespace tindlewick

@@ -1,0 +1,23 @@
+#include "frontend/common/PanelLinks.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Desktop.h"
+#include "frontend/overlay/TipUIManagerCtrl.h"
+#include "services/common/PCF.h"
+
+namespace tindlewick::PanelLinks {
+namespace {
+
+constexpr char kTitle[] = "NOT OPENED";
+
+}  // namespace
+
+void Open(const std::string& address) {
+  Engine::I().GetDesktop().OpenAddress(address, [address] { TellNotOpened(address); });
+}
+
+void TellNotOpened(const std::string& address) {
+  TipUIManagerCtrl::I().ShowErrorTip(PCF::NotOpenedText(address), {}, kTitle);
+}
+
+}  // namespace tindlewick::PanelLinks
