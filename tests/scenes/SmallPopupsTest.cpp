@@ -5,10 +5,13 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "poker/paytables/Paytables.h"
 #include "scenes/CreditText.h"
+#include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/popups/ScenePopup.h"
 #include "scenes/popups/TablePopups.h"
+#include "services/consent/PrivacyConsentHandler.h"
 #include "support/Driver.h"
 #include "support/OwnProcess.h"
 #include "support/ScenesGame.h"
@@ -175,6 +178,7 @@ TEST_P(PopupsAtEachTable, OnePressOfTheBackKeyClosesTheFrontmostPopupWhicheverIt
   app.Step(2);
   EXPECT_FALSE(app.Sees(beneath));
   EXPECT_EQ(Engine::I().SceneName(), table);
+
   // With none open the press reaches the table's menu.
   app.PressBack();
   app.Step(2);
@@ -182,6 +186,29 @@ TEST_P(PopupsAtEachTable, OnePressOfTheBackKeyClosesTheFrontmostPopupWhicheverIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PopupsAtEachTable, testing::Values(0, 5));
+
+TEST(BackKey, ThePrivacyConsentPopupLiesAboveThePopupsOfATableAndClosesFirst) {
+  Driver app({.scene = std::string(Scenes::kStart)});
+  app.Step();
+  GameCore::multiHands = 0;
+  GameCore::CurrentPaytable = Paytables::Create("PTJacksOrBetter");
+  Scenes::Load(Scenes::kGame);
+  app.Step(3);
+  // The coin gift greets the player at the table.
+  ASSERT_TRUE(app.Sees("UIBonusPopup"));
+  PrivacyConsentHandler::SaveUserConsentState(PrivacyConsentHandler::UserConsentStates::ConsentGivenNo);
+  PrivacyConsentHandler::instance()->ShowConsentPopup();
+  app.Step();
+  ASSERT_TRUE(app.Sees("ConsentPopup"));
+  app.PressBack();
+  app.Step(2);
+  EXPECT_FALSE(app.Sees("ConsentPopup"));
+  EXPECT_TRUE(app.Sees("UIBonusPopup"));
+  app.PressBack();
+  app.Step(2);
+  EXPECT_FALSE(app.Sees("UIBonusPopup"));
+  EXPECT_EQ(Engine::I().SceneName(), Scenes::kGame);
+}
 
 }  // namespace
 }  // namespace tindlewick

@@ -1,6 +1,7 @@
 #include "services/consent/ConsentPopup.h"
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Desktop.h"
 #include "framework/definitions/ProjectDefine.h"
 #include "services/consent/PrivacyConsentHandler.h"
@@ -12,6 +13,10 @@ void ConsentPopup::Show(bool enableCloseButton) {
   closeButton->SetActive(enableCloseButton);
   GetNode()->SetActive(true);
   ShowContent1();
+}
+
+void ConsentPopup::OnUpdate() {
+  if (Input::I().TakeBackPress()) CloseButtonPressed();
 }
 
 void ConsentPopup::YesButtonPressed() { Answer(true); }

@@ -9,6 +9,8 @@ namespace tindlewick {
 class ConsentPopup : public Component {
  public:
   void Show(bool enableCloseButton);
+  /// The back key closes it as its close button does; while the close button is hidden it waits for an answer.
+  void OnUpdate() override;
   void Hide() { GetNode()->SetActive(false); }
   void ShowContent1() { ShowPage(contentHolder1); }
   void ShowContent2() { ShowPage(contentHolder2); }
