@@ -101,6 +101,8 @@ TEST(Saving, ASaveThatHoldsOnlyOnceTheScreensAreGoneTellsNobody) {
   app.Show("<node/>")->Add<WhenDestroyed>()->then = [blocker] { fs::remove(blocker); };
   app.Quit();
   EXPECT_NE(SafeFile::Read(file).value_or("").find(stored), std::string::npos);
+  // What told the player of saving went with the screens.
+  EXPECT_FALSE(SaveHealth::OnChange().HasListeners());
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ void StartMain::OnStart() {
 
   InitData();
   InitManager();
-  SaveHealth::OnChange().Add(TellOfSaving);
+  // Bound to the component, so that a save that holds at the quit, once the screens are gone, tells nobody.
+  SaveHealth::OnChange().Add(this, [](bool failing) { TellOfSaving(failing); });
+  if (SaveHealth::IsFailing()) TellOfSaving(true);
   PCF::DeleteTimeOutFile(ProjectDefine::HeadPicLocalCacheDir(), ProjectDefine::minuteTimeSpan);
   StartGame();
 }
