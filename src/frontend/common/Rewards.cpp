@@ -17,11 +17,12 @@ constexpr float kNextVideoDelay = 3;
 
 }  // namespace
 
-void GrantWithCollectTip(int coins) {
+void GrantWithCollectTip(int coins, Action shown) {
   const std::int64_t before = PlayerGD::r().CoinCount;
-  PDM::Grant(coins, false, [coins, before] {
+  PDM::Grant(coins, false, [coins, before, shown] {
     TipUIManagerCtrl::I().ShowCollectTip(
         coins, [before] { MessageManger::SendMessage(ProjectMessage::CoinCountChange, before); });
+    if (shown) shown();
   });
 }
 

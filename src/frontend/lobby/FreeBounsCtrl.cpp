@@ -47,8 +47,7 @@ int FreeBounsCtrl::GetNowRewards() { return GameConfig::FreeBoundsRewards; }
 void FreeBounsCtrl::Collect() {
   if (!GetTimeIsArrive()) return;
   PlayerGD::w().LGSBT = DateTime::Now();
-  Rewards::GrantWithCollectTip(GetNowRewards());
-  PokerCF::PlaySound(SoundType::collet_bonus);
+  Rewards::GrantWithCollectTip(GetNowRewards(), [] { PokerCF::PlaySound(SoundType::collet_bonus); });
   DoNotification();
   MessageManger::SendMessage(ProjectMessage::OnCollectedFreeBouns);
 }
