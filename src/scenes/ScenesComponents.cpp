@@ -1,6 +1,7 @@
 #include "scenes/ScenesComponents.h"
 
 #include "engine/templates/Register.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "scenes/game/GamePaytable.h"
@@ -34,7 +35,7 @@ void RegisterScenesComponents() {
   RegisterComponents<GameCore, GameCoreMulti>();
   RegisterComponents<UICard, UICardFaces, UICardMH, UICardTrainer, UIHand>();
   RegisterComponents<UIPaytable, UIPaytableRow, UIPaytableModule, GamePaytable, PaytablePopup>();
-  RegisterComponents<UITrainer, UIDebugPopup, UIMessage>();
+  RegisterComponents<UITrainer, UIDebugPopup, UIMessage, SaveNotice>();
   RegisterComponents<StartScreen, ModeSelection, ModeSelectionButton, MultiSelectButton>();
   RegisterComponents<SyncConflictPopup, UIGotCoinsPopup, UIPackPopup, PackModule, UIShopPopup, UIOptionPopup>();
   RegisterComponents<UICreditsPopup, UINoCreditsPopup, UIBonusPopup, UIRateUsPopup, UINoticePopup>();

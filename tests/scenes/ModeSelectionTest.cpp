@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "data/CoinBalance.h"
 #include "data/PlayerPrefKeys.h"
 #include "data/StoredTime.h"
@@ -34,6 +36,34 @@ void EnterTheMenu(Driver& app) {
   app.Tap("StartScreen/Start");
   app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
   app.Step();
+}
+
+TEST(ModeSelection, TheStartScreenAndTheMenuTellWhileProgressIsNotSavedAndOnceItIsAgain) {
+  Driver app({.scene = std::string(Scenes::kStart)});
+  app.ExpectError("stored settings are not saved");
+  const std::filesystem::path file = app.DataFolder() / "stored-settings.txt";
+  const std::filesystem::path blocker = std::filesystem::path(file) += ".tmp";
+  app.Step();
+  EXPECT_EQ(TextOf(app, "StartScreen/SaveNotice"), "");
+  std::filesystem::create_directories(blocker);
+  Stored().SetInt(Keys::NumberOfPlays, 7);
+  Stored().Save();
+  app.Wait(1);
+  EXPECT_EQ(TextOf(app, "StartScreen/SaveNotice"), "PROGRESS IS NOT BEING SAVED");
+
+  // A screen that opens while saves fail says so from its first frame.
+  EnterTheMenu(app);
+  EXPECT_EQ(TextOf(app, "ModeSelection/SaveNotice"), "PROGRESS IS NOT BEING SAVED");
+  app.Wait(5);
+  EXPECT_EQ(TextOf(app, "ModeSelection/SaveNotice"), "PROGRESS IS NOT BEING SAVED");
+
+  std::filesystem::remove(blocker);
+  app.Wait(1.1);
+  EXPECT_EQ(TextOf(app, "ModeSelection/SaveNotice"), "PROGRESS IS SAVED AGAIN");
+  app.Wait(2);
+  EXPECT_EQ(TextOf(app, "ModeSelection/SaveNotice"), "PROGRESS IS SAVED AGAIN");
+  app.Wait(1.5);
+  EXPECT_EQ(TextOf(app, "ModeSelection/SaveNotice"), "");
 }
 
 TEST(ModeSelection, EachVisitMovesTheSevenRemindersForward) {
