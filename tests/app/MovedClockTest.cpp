@@ -54,10 +54,13 @@ ShellResult RunShipped(const fs::path& folder, const std::string& clock, const s
   const std::string setLater =
       fmt::format("(sleep {} && echo '{}' > {}) & ", kSecondsOfPlay / 2, later, setting.string());
   return Shell(
-      fmt::format("{}TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_PRELOAD={} FAKETIME_TIMESTAMP_FILE={} "
-                  "FAKETIME_CACHE_DURATION=1 FAKETIME_DONT_FAKE_MONOTONIC=1 timeout -s TERM {} {} --data-dir {}",
-                  later.empty() ? "" : setLater, FakeClock(), setting.string(), kSecondsOfPlay,
-                  (Desktop::ProgramFolder() / "tindlewick").string(), folder.string()));
+      // A sanitized build wants its runtime first among the libraries, and the preloaded clock comes before it.
+      fmt::format(
+          "{}ASAN_OPTIONS=${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}verify_asan_link_order=0 TZ=UTC SDL_VIDEODRIVER=dummy "
+          "SDL_AUDIODRIVER=dummy LD_PRELOAD={} FAKETIME_TIMESTAMP_FILE={} "
+          "FAKETIME_CACHE_DURATION=1 FAKETIME_DONT_FAKE_MONOTONIC=1 timeout -s TERM {} {} --data-dir {}",
+          later.empty() ? "" : setLater, FakeClock(), setting.string(), kSecondsOfPlay,
+          (Desktop::ProgramFolder() / "tindlewick").string(), folder.string()));
 }
 
 std::string Log(const fs::path& folder) {
