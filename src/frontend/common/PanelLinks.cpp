@@ -6,18 +6,13 @@
 #include "services/common/PCF.h"
 
 namespace tindlewick::PanelLinks {
-namespace {
-
-constexpr char kTitle[] = "NOT OPENED";
-
-}  // namespace
 
 void Open(const std::string& address) {
   Engine::I().GetDesktop().OpenAddress(address, [address] { TellNotOpened(address); });
 }
 
 void TellNotOpened(const std::string& address) {
-  TipUIManagerCtrl::I().ShowErrorTip(PCF::NotOpenedText(address), {}, kTitle);
+  TipUIManagerCtrl::I().ShowErrorTip(PCF::NotOpenedText(address), {}, PCF::kNotOpenedTitle);
 }
 
 }  // namespace tindlewick::PanelLinks

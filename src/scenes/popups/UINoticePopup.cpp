@@ -9,7 +9,6 @@
 namespace tindlewick {
 namespace {
 
-constexpr char kNotOpenedTitle[] = "NOT OPENED";
 constexpr char kLoginFailedTitle[] = "NOT CONNECTED";
 constexpr char kLoginFailed[] = "The login did not work.\nPlease try again.";
 
@@ -31,7 +30,7 @@ void UINoticePopup::Show(const std::string& title, const std::string& text) {
 
 void SceneLinks::Open(const std::string& address) {
   Engine::I().GetDesktop().OpenAddress(
-      address, [address] { UINoticePopup::Tell(kNotOpenedTitle, PCF::NotOpenedText(address)); });
+      address, [address] { UINoticePopup::Tell(PCF::kNotOpenedTitle, PCF::NotOpenedText(address)); });
 }
 
 }  // namespace tindlewick

@@ -96,6 +96,7 @@ bool CheckNeedSendInstallTrack();
 /// Reports the install under the advertising id, until the server has acknowledged it once.
 void SendInstallTrack(const std::string& ifa);
 /// What both front ends tell a player when an address could not be opened, with the address to type elsewhere.
+inline constexpr char kNotOpenedTitle[] = "NOT OPENED";
 std::string NotOpenedText(const std::string& address);
 /// `onFailure` runs when the mail could not be handed to a mail program.
 void SendFeedback(Delegate<void()> onFailure = {});
