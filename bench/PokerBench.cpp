@@ -4,10 +4,10 @@
 #include <random>
 
 #include "helpers/ThreadHelper.h"
-#include "poker/cards/HandNotation.h"
-#include "poker/paytables/Paytables.h"
-#include "poker/trainers/Trainer.h"
-#include "poker/trainers/VPTrainer.h"
+#include "rulebook/cards/HandNotation.h"
+#include "rulebook/paytables/Paytables.h"
+#include "rulebook/trainers/Trainer.h"
+#include "rulebook/trainers/VPTrainer.h"
 #include "support/PokerDeals.h"
 
 namespace tindlewick {

@@ -13,7 +13,7 @@
 #include "data/PlayerPrefKeys.h"
 #include "data/player/PlayerGOD.h"
 #include "engine/platform/StoredSettings.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/paytables/Paytables.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/menus/ModeSelection.h"

@@ -8,8 +8,8 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/sound/SoundManager.h"
 #include "helpers/JsonHelper.h"
-#include "poker/cards/Card.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/cards/Card.h"
+#include "rulebook/paytables/Paytables.h"
 
 namespace tindlewick::PokerCF {
 namespace {

@@ -10,7 +10,7 @@
 #include "data/VPGameModel.h"
 #include "engine/draw/Sprite.h"
 #include "helpers/CTuple.h"
-#include "poker/paytables/Paytable.h"
+#include "rulebook/paytables/Paytable.h"
 
 namespace tindlewick {
 

@@ -1,8 +1,8 @@
 #include "poker/PokerComponents.h"
 
 #include "engine/templates/Register.h"
-#include "poker/selftest/AITester.h"
 #include "poker/views/TexasPukerCtrl.h"
+#include "rulebook/selftest/AITester.h"
 
 namespace tindlewick {
 

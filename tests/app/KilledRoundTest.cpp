@@ -11,7 +11,7 @@
 #include "engine/scene/World.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "frontend/table/VPPokerCtrl.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"

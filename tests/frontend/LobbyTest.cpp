@@ -11,7 +11,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/SafeFile.h"
 #include "net/account/LoginManager.h"
-#include "poker/cards/HandNotation.h"
+#include "rulebook/cards/HandNotation.h"
 #include "services/ads/AdsSuperManager.h"
 #include "services/notifications/NotificationManger.h"
 #include "support/HeldWriter.h"

@@ -8,7 +8,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/RandomHelper.h"
 #include "poker/PokerCF.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 #include "support/PanelGame.h"
 
 namespace tindlewick {

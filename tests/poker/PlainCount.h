@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "poker/paytables/Paytable.h"
-#include "poker/trainers/HoldPattern.h"
+#include "rulebook/paytables/Paytable.h"
+#include "rulebook/trainers/HoldPattern.h"
 
 namespace tindlewick {
 

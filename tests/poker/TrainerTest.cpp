@@ -1,4 +1,4 @@
-#include "poker/trainers/Trainer.h"
+#include "rulebook/trainers/Trainer.h"
 
 #include <gmock/gmock.h>
 
@@ -9,11 +9,11 @@
 
 #include "framework/MessageManger.h"
 #include "helpers/ThreadHelper.h"
-#include "poker/VPGameEvent.h"
-#include "poker/cards/HandNotation.h"
-#include "poker/paytables/Paytables.h"
-#include "poker/trainers/DrawCensus.h"
-#include "poker/trainers/VPTrainer.h"
+#include "rulebook/VPGameEvent.h"
+#include "rulebook/cards/HandNotation.h"
+#include "rulebook/paytables/Paytables.h"
+#include "rulebook/trainers/DrawCensus.h"
+#include "rulebook/trainers/VPTrainer.h"
 #include "support/Driver.h"
 #include "support/PokerDeals.h"
 

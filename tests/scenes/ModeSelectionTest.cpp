@@ -10,7 +10,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/paytables/Paytables.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"

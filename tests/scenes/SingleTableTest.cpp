@@ -9,7 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "helpers/SafeFile.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "support/OwnProcess.h"

@@ -5,7 +5,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/paytables/Paytables.h"
 #include "scenes/CreditText.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"

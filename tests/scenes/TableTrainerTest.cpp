@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "poker/cards/HandNotation.h"
-#include "poker/paytables/Paytables.h"
-#include "poker/trainers/DrawCensus.h"
-#include "poker/trainers/VPTrainer.h"
+#include "rulebook/cards/HandNotation.h"
+#include "rulebook/paytables/Paytables.h"
+#include "rulebook/trainers/DrawCensus.h"
+#include "rulebook/trainers/VPTrainer.h"
 #include "scenes/game/TableTrainer.h"
 #include "support/Driver.h"
 #include "support/PokerDeals.h"

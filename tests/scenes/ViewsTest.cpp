@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/World.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/paytables/Paytables.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "support/ScenesGame.h"

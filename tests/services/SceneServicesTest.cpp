@@ -6,7 +6,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/paytables/Paytables.h"
 #include "services/ServicesTesting.h"
 #include "services/analytics/AnalyticsConfiguration.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"

@@ -7,7 +7,7 @@
 #include "frontend/guide/TouristGuideManager.h"
 #include "frontend/popups/WelcomeUICtrl.h"
 #include "frontend/table/VPGameMainBase.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 
 namespace tindlewick {
 namespace {

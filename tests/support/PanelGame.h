@@ -1,6 +1,6 @@
 #pragma once
 
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 #include "support/Driver.h"
 
 namespace tindlewick {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 
 namespace tindlewick {
 

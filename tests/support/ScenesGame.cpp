@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/scene/World.h"
-#include "poker/paytables/Paytables.h"
-#include "poker/rules/HandDetector.h"
-#include "poker/trainers/DrawCensus.h"
+#include "rulebook/paytables/Paytables.h"
+#include "rulebook/rules/HandDetector.h"
+#include "rulebook/trainers/DrawCensus.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 #include "scenes/game/TableOffers.h"
 #include "support/Driver.h"
 

@@ -18,7 +18,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/ThreadHelper.h"
 #include "poker/PokerCF.h"
-#include "poker/VPGameEvent.h"
+#include "rulebook/VPGameEvent.h"
 #include "support/PanelGame.h"
 
 namespace tindlewick {

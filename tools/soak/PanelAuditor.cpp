@@ -2,7 +2,7 @@
 
 #include "Auditor.h"
 #include "frontend/table/VPGameMainBase.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 #include "support/PanelGame.h"
 
 namespace tindlewick {

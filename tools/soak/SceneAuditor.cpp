@@ -6,7 +6,7 @@
 #include "data/CoinBalance.h"
 #include "engine/scene/World.h"
 #include "helpers/MathHelper.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/GameCoreMulti.h"
 #include "scenes/offers/CoinGift.h"

@@ -20,7 +20,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "net/account/LoginManager.h"
 #include "poker/PokerCF.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/paytables/Paytables.h"
 #include "services/ads/AdsSuperManager.h"
 #include "services/common/PCF.h"
 #include "widgets/animation/AnimationExtent.h"

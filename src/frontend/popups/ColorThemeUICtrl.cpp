@@ -3,7 +3,7 @@
 #include "data/player/PlayerGOD.h"
 #include "framework/MessageManger.h"
 #include "poker/PokerCF.h"
-#include "poker/VPGameEvent.h"
+#include "rulebook/VPGameEvent.h"
 #include "services/common/PCF.h"
 
 namespace tindlewick {

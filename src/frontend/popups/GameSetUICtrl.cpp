@@ -10,7 +10,7 @@
 #include "frontend/common/PanelLinks.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "poker/PokerCF.h"
-#include "poker/VPGameEvent.h"
+#include "rulebook/VPGameEvent.h"
 #include "services/ads/AdsSuperManager.h"
 #include "services/common/PCF.h"
 #include "services/notifications/NotificationManger.h"

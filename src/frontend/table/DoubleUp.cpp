@@ -7,7 +7,7 @@
 #include "frontend/table/VPGameMainBase.h"
 #include "frontend/table/VideoPokerToolUICtrl.h"
 #include "poker/PokerCF.h"
-#include "poker/VPGameEvent.h"
+#include "rulebook/VPGameEvent.h"
 
 namespace tindlewick {
 namespace {

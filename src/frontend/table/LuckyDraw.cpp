@@ -3,7 +3,7 @@
 
 #include "data/player/PlayerGOD.h"
 #include "frontend/table/VPGameMainBase.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/rules/HandDetector.h"
 
 namespace tindlewick {
 namespace {

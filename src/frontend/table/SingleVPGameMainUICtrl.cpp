@@ -6,9 +6,9 @@
 #include "frontend/guide/TouristGuideManager.h"
 #include "frontend/guide/VideoPukerGameMainToruiGuide.h"
 #include "poker/PokerCF.h"
-#include "poker/VPGameEvent.h"
-#include "poker/cards/HandNotation.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/VPGameEvent.h"
+#include "rulebook/cards/HandNotation.h"
+#include "rulebook/rules/HandDetector.h"
 
 namespace tindlewick {
 namespace {

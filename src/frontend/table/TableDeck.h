@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 
 namespace tindlewick {
 

@@ -5,7 +5,7 @@
 #include "framework/sound/SoundType.h"
 #include "frontend/table/VideoPokerToolUICtrl.h"
 #include "poker/PokerCF.h"
-#include "poker/VPGameEvent.h"
+#include "rulebook/VPGameEvent.h"
 #include "services/common/PCF.h"
 
 namespace tindlewick {

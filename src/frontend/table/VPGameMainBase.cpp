@@ -12,10 +12,10 @@
 #include "frontend/table/VideoPokerToolUICtrl.h"
 #include "helpers/MathHelper.h"
 #include "poker/PokerCF.h"
-#include "poker/VPGameEvent.h"
-#include "poker/paytables/Paytables.h"
-#include "poker/rules/HandDetector.h"
-#include "poker/trainers/HoldVerdict.h"
+#include "rulebook/VPGameEvent.h"
+#include "rulebook/paytables/Paytables.h"
+#include "rulebook/rules/HandDetector.h"
+#include "rulebook/trainers/HoldVerdict.h"
 #include "services/ads/AdsSuperManager.h"
 
 namespace tindlewick {

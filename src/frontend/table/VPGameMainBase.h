@@ -6,8 +6,8 @@
 #include "frontend/common/UIBinding.h"
 #include "frontend/table/TableDeck.h"
 #include "frontend/table/VPPokerCtrl.h"
-#include "poker/paytables/Paytable.h"
-#include "poker/trainers/VPTrainer.h"
+#include "rulebook/paytables/Paytable.h"
+#include "rulebook/trainers/VPTrainer.h"
 
 namespace tindlewick {
 

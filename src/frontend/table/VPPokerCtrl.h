@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "poker/cards/Card.h"
 #include "poker/views/PokerCtrl.h"
+#include "rulebook/cards/Card.h"
 
 namespace tindlewick {
 

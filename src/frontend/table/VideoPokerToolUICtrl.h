@@ -2,7 +2,7 @@
 
 #include "frontend/table/VideoPokerToolUICtrl_Base.h"
 #include "helpers/messages/HandlerTable.h"
-#include "poker/VPGameEvent.h"
+#include "rulebook/VPGameEvent.h"
 
 namespace tindlewick {
 

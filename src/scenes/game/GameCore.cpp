@@ -7,8 +7,8 @@
 #include "engine/scene/Node.h"
 #include "engine/templates/Bindings.h"
 #include "helpers/MathHelper.h"
-#include "poker/paytables/Paytables.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/paytables/Paytables.h"
+#include "rulebook/rules/HandDetector.h"
 #include "scenes/game/SceneDeck.h"
 #include "services/analytics/AnalyticsHandlerAdjust.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/CoinBalance.h"
-#include "poker/cards/Deck.h"
+#include "rulebook/cards/Deck.h"
 #include "scenes/game/TableCore.h"
 #include "scenes/game/UICard.h"
 #include "scenes/game/UIPaytable.h"

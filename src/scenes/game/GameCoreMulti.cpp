@@ -10,8 +10,8 @@
 #include "engine/scene/Node.h"
 #include "engine/templates/Bindings.h"
 #include "helpers/MathHelper.h"
-#include "poker/paytables/Paytables.h"
-#include "poker/rules/HandDetector.h"
+#include "rulebook/paytables/Paytables.h"
+#include "rulebook/rules/HandDetector.h"
 #include "scenes/game/GameCore.h"
 #include "scenes/game/SceneDeck.h"
 

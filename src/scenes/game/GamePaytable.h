@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "poker/paytables/Paytable.h"
+#include "rulebook/paytables/Paytable.h"
 #include "scenes/game/UIPaytableModule.h"
 
 namespace tindlewick {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "poker/trainers/Trainer.h"
+#include "rulebook/trainers/Trainer.h"
 
 namespace tindlewick::SceneDeck {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 
 /// The play deck of a table: cards are drawn from the front and given back at the end.
 namespace tindlewick::SceneDeck {

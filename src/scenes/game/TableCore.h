@@ -8,8 +8,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "poker/paytables/Paytable.h"
-#include "poker/trainers/Trainer.h"
+#include "rulebook/paytables/Paytable.h"
+#include "rulebook/trainers/Trainer.h"
 #include "scenes/game/MessageLine.h"
 #include "scenes/game/TablePacks.h"
 #include "scenes/game/TableTrainer.h"

@@ -1,6 +1,6 @@
 #include "scenes/game/TableTrainer.h"
 
-#include "poker/trainers/HoldVerdict.h"
+#include "rulebook/trainers/HoldVerdict.h"
 
 namespace tindlewick {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/scene/Component.h"
-#include "poker/trainers/Trainer.h"
+#include "rulebook/trainers/Trainer.h"
 
 namespace tindlewick {
 

@@ -3,7 +3,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 
 namespace tindlewick {
 

@@ -4,7 +4,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 
 namespace tindlewick {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 
 namespace tindlewick {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Dropdown.h"
-#include "poker/cards/Deck.h"
+#include "rulebook/cards/Deck.h"
 #include "scenes/popups/ScenePopup.h"
 
 namespace tindlewick {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 #include "scenes/game/UICard.h"
 
 namespace tindlewick {

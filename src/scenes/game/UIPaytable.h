@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "poker/paytables/Paytable.h"
+#include "rulebook/paytables/Paytable.h"
 #include "scenes/game/UIPaytableRow.h"
 
 namespace tindlewick {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/templates/Bindings.h"
-#include "poker/rules/HandNames.h"
+#include "rulebook/rules/HandNames.h"
 
 namespace tindlewick {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "poker/paytables/Paytable.h"
+#include "rulebook/paytables/Paytable.h"
 
 namespace tindlewick {
 

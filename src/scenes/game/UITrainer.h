@@ -2,7 +2,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Text.h"
-#include "poker/cards/Card.h"
+#include "rulebook/cards/Card.h"
 #include "scenes/game/UICardTrainer.h"
 
 namespace tindlewick {

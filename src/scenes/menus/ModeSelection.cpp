@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "framework/extensions/NumberExtention.h"
 #include "poker/PokerCF.h"
-#include "poker/paytables/Paytables.h"
+#include "rulebook/paytables/Paytables.h"
 #include "scenes/SceneSound.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameCore.h"

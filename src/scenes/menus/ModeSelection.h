@@ -9,7 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
-#include "poker/paytables/Paytable.h"
+#include "rulebook/paytables/Paytable.h"
 #include "scenes/popups/ScenePopup.h"
 #include "scenes/popups/UIOptionPopup.h"
 #include "services/offerwall/OfferwallHandler.h"

@@ -1,5 +1,7 @@
 #include "services/analytics/AnalyticsTokens.h"
 
+#include "rulebook/paytables/Paytables.h"
+
 namespace tindlewick::AnalyticsTokens {
 namespace {
 
@@ -10,7 +12,10 @@ Table& Current() {
 
 }  // namespace
 
-void Set(Table tokens) { Current() = std::move(tokens); }
+void Set(Table tokens) {
+  Current() = std::move(tokens);
+  Paytables::SetDealTokens(&Get);
+}
 
 std::string Get(std::string_view eventName) {
   const auto found = Current().find(eventName);
