@@ -50,7 +50,7 @@ std::vector<Hand> PlainDraw(const std::vector<Card>& rest, const Hand& dealt, co
         if (hold[i]) candidate[filled++] = dealt[i];
       }
       for (int i = 0; filled < kHandSize; ++i) candidate[filled++] = deck[i];
-      if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) break;
+      if (!HandDetector::GetHandCombination(*Table().CurrentPaytable, candidate).IsNone()) break;
       std::vector<Card> top(deck.begin(), deck.begin() + above);
       RandomHelper::Confuse(top);
       std::ranges::copy(top, deck.begin());

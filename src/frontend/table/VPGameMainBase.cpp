@@ -97,7 +97,8 @@ void VPGameMainBase::DoDeal() {
   }
   if (PlayerGOD::r().IsActiveTrainer) {
     trainerResult.reset();
-    nowTrainId = VPTrainer::StartTrain(VPPokersToCards(mainPokers), tableDecks.Cards(), BetPerHandMulti);
+    nowTrainId =
+        VPTrainer::StartTrain(VPPokersToCards(mainPokers), tableDecks.Cards(), CurrentPaytable, BetPerHandMulti);
   }
   reveal.Call({this, [this] {
                  ShowDealMainPokerTip();
@@ -235,8 +236,8 @@ Hand VPGameMainBase::VPPokersToCards(const PokerViews& views) {
   return cards;
 }
 
-CardCombination VPGameMainBase::GetCombination(const PokerViews& views) {
-  return HandDetector::instance().GetHandCombination(VPPokersToCards(views));
+CardCombination VPGameMainBase::GetCombination(const PokerViews& views) const {
+  return HandDetector::GetHandCombination(*CurrentPaytable, VPPokersToCards(views));
 }
 
 CardCombination VPGameMainBase::GetCombination(Node* container) const {

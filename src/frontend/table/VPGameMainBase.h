@@ -104,7 +104,8 @@ class VPGameMainBase : public UIBinding {
   void OnTrainerFinish(const TrainerResult& message);
 
   static Hand VPPokersToCards(const PokerViews& views);
-  static CardCombination GetCombination(const PokerViews& views);
+  /// What the cards make on this table's machine.
+  CardCombination GetCombination(const PokerViews& views) const;
   /// What the hand in that container made at the last draw.
   CardCombination GetCombination(Node* container) const;
   /// Its pay at the present bet.

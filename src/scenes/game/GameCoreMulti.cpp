@@ -192,13 +192,7 @@ void GameCoreMulti::DealDone() {
     Haptic(Feedback::SelectionChange);
   }
   OfferDraw();
-  {
-    HandDetector& detector = HandDetector::instance();
-    const auto lock = detector.Lock();
-    detector.SetPaytable(CurrentPaytable);
-    detector.GetHandCombination(hands[0]);
-    numberOfWildCardsInStarthand = detector.currNumberOfWildCards();
-  }
+  numberOfWildCardsInStarthand = HandDetector::Classify(*CurrentPaytable, hands[0]).wildCards;
   UIHand::noCardSound = false;
 }
 
@@ -249,14 +243,12 @@ void GameCoreMulti::Draw() {
 }
 
 void GameCoreMulti::CheckCombination(bool winChash) {
-  HandDetector& detector = HandDetector::instance();
-  const auto lock = detector.Lock();
-  detector.SetPaytable(CurrentPaytable);
+  HandDetector::instance().SetPaytable(CurrentPaytable);
   isHighestHand = false;
   wonCoinsTotal = 0;
   const std::int64_t perCredit = CoinsPerBet();
   for (int i = 0; i < handQuantity; ++i) {
-    const CardCombination combination = detector.GetHandCombination(hands[i]);
+    const CardCombination combination = HandDetector::GetHandCombination(*CurrentPaytable, hands[i]);
     UIHand& row = RowOf(i);
     if (combination.IsNone()) {
       if (i == 0 || winChash) row.SetHandResult("", 0, 0);
