@@ -131,10 +131,8 @@ void VPGameMainBase::DoDraw() {
   MessageManger::SendMessage(VPGameEvent::DrawStart);
 
   dealCardData = VPPokersToCards(mainPokers);
-  for (int i = 0; i < kHandSize; ++i) {
-    handHoldData[i] = mainPokers[i]->IsHold;
-    handHoldData[i] ? nowUsedCards.push_back(dealCardData[i]) : tableDecks.PutUnderDeck(dealCardData[i]);
-  }
+  std::ranges::transform(mainPokers, handHoldData.begin(), &VPPokerCtrl::IsHold);
+  tableDecks.StartDraw(dealCardData, handHoldData);
 
   Sequence& reveal = StartReveal();
   std::int64_t decided = 0;
@@ -151,7 +149,7 @@ void VPGameMainBase::DoDraw() {
 Sequence& VPGameMainBase::StartReveal() { return Tweens::StartSequence(this).Until(PDM::IsCommitted); }
 
 void VPGameMainBase::DrawHand(const TableHand& hand, Sequence& reveal) {
-  tableDecks.StartHand(static_cast<int>(std::ranges::count(hand.views, false, &VPPokerCtrl::IsHold)));
+  tableDecks.StartHand();
   TrikerDeckPoker(hand.views);
   for (VPPokerCtrl* view : hand.views) {
     if (view->IsHold) continue;
@@ -187,7 +185,6 @@ void VPGameMainBase::PayRound() {
   GameNowState = VPGameState::None;
   DrawFinish();
   PDM::Decide(0);
-  tableDecks.PutUnderDeck(std::exchange(nowUsedCards, {}));
   tableDecks.EndDraw();
   ++PlayerGOD::w().DealTimes;
 }
