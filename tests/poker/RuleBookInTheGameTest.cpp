@@ -49,7 +49,7 @@ int PayOf(const Paytable& machine, const Hand& hand, int bet = 1) {
 }
 
 /// A table of another machine beside the open one. In every frame it gives the shared detector its machine and
-/// classifies a hand of its own there, as the tables once did, while its trainer values one hold.
+/// classifies a hand of its own there, as the front lets any caller do, while its trainer values one hold.
 struct OtherTable final : Component, TrainerListener {
   static constexpr Hand kFullHouse = ParseHand("WS 5H 5C 9D 9H");
   static constexpr Hand kFourDeuces = ParseHand("WS WH WC WD 9S");
