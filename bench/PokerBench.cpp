@@ -45,7 +45,6 @@ void TakeDrawCensus(benchmark::State& state, std::string_view machine) {
 /// From the deal to the answer on the bus, the start of the worker included, once the census is taken.
 void RunHoldTrainer(benchmark::State& state, std::string_view machine) {
   const auto paytable = Paytables::Create(machine);
-  HandDetector::instance().SetPaytable(paytable);
   DrawCensus::Get(paytable);
   std::mt19937 random(7);
   std::vector<Hand> deals;
@@ -57,7 +56,7 @@ void RunHoldTrainer(benchmark::State& state, std::string_view machine) {
   std::size_t deal = 0;
   for (auto _ : state) {
     const Hand& hand = deals[deal++ % deals.size()];
-    VPTrainer::StartTrain(hand, RestOfDeck(*paytable, hand), kMaxBet);
+    VPTrainer::StartTrain(hand, RestOfDeck(*paytable, hand), paytable, kMaxBet);
     ThreadHelper::JoinAll();
   }
 }

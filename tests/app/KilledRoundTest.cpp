@@ -173,8 +173,9 @@ std::int64_t PanelPayOfCards() {
     Hand hand;
     std::ranges::transform(list->GetAllInChildren<VPPokerCtrl>(), hand.begin(),
                            [](const VPPokerCtrl* view) { return view->PokerCard.value(); });
-    credits += VPGameMainBase::CurrentPaytable->GetCreditAmountForCombination(
-        HandDetector::instance().GetHandCombination(hand), table.BetPerHandMulti);
+    const Paytable& machine = *VPGameMainBase::CurrentPaytable;
+    credits +=
+        machine.GetCreditAmountForCombination(HandDetector::GetHandCombination(machine, hand), table.BetPerHandMulti);
   }
   return credits * table.BetCount;
 }
@@ -254,7 +255,7 @@ std::int64_t ScenePayOfCards() {
   }
   std::int64_t credits = 0;
   for (const Hand& hand : hands) {
-    credits += machine->GetCreditAmountForCombination(HandDetector::instance().GetHandCombination(hand), bet);
+    credits += machine->GetCreditAmountForCombination(HandDetector::GetHandCombination(*machine, hand), bet);
   }
   return credits * TableCore::CoinsPerBet();
 }

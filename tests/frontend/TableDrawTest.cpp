@@ -5,6 +5,7 @@
 
 #include "data/player/PlayerGD.h"
 #include "data/player/PlayerGOD.h"
+#include "frontend/table/TableDeck.h"
 #include "frontend/table/VPGameMainBase.h"
 #include "helpers/RandomHelper.h"
 #include "poker/PokerCF.h"
@@ -50,7 +51,7 @@ std::vector<Hand> PlainDraw(const std::vector<Card>& rest, const Hand& dealt, co
         if (hold[i]) candidate[filled++] = dealt[i];
       }
       for (int i = 0; filled < kHandSize; ++i) candidate[filled++] = deck[i];
-      if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) break;
+      if (!HandDetector::GetHandCombination(*Table().CurrentPaytable, candidate).IsNone()) break;
       std::vector<Card> top(deck.begin(), deck.begin() + above);
       RandomHelper::Confuse(top);
       std::ranges::copy(top, deck.begin());
@@ -189,6 +190,22 @@ TEST(TableDraw, NoHandOfTenDrawsACardThatItHasThrownAway) {
     }
     at.game.BackToLobby();
   }
+}
+
+// The double-up takes the first card that is not wild and sends each card it takes under the deck; a deck of wild
+// cards alone has none to give, and stays as it was.
+TEST(TableDeck, ADoubleUpCardIsTheFirstNaturalOneOffTheTop) {
+  constexpr Card kJoker{Card::Suit::Spade, Card::Value::Joker};
+  constexpr Card kWildTwo{Card::Suit::Heart, Card::Value::WildTwo};
+  constexpr Card kNine{Card::Suit::Club, Card::Value::Nine};
+  constexpr Card kAce{Card::Suit::Diamond, Card::Value::Ace};
+  TableDeck deck(std::array{kJoker, kWildTwo, kNine, kAce});
+  EXPECT_EQ(deck.DealNatural(), kNine);
+  EXPECT_EQ(deck.Cards(), (std::vector{kAce, kJoker, kWildTwo, kNine}));
+
+  TableDeck wild(std::array{kJoker, kWildTwo});
+  EXPECT_EQ(wild.DealNatural(), std::nullopt);
+  EXPECT_EQ(wild.Cards(), (std::vector{kJoker, kWildTwo}));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "rulebook/VPGameEvent.h"
 #include "rulebook/cards/HandNotation.h"
 #include "rulebook/paytables/Paytables.h"
-#include "rulebook/rules/HandDetector.h"
 #include "rulebook/trainers/HoldVerdict.h"
 #include "rulebook/trainers/Trainer.h"
 #include "rulebook/trainers/VPTrainer.h"
@@ -48,9 +47,8 @@ class TrainerOdds : public testing::Test, public Trackable {
   };
 
   Answers Ask(const std::shared_ptr<const Paytable>& paytable, const Hand& hand, int bet) {
-    HandDetector::instance().SetPaytable(paytable);
     const std::vector<Card> deck = RestOfDeck(*paytable, hand);
-    const int id = VPTrainer::StartTrain(hand, deck, bet);
+    const int id = VPTrainer::StartTrain(hand, deck, paytable, bet);
 
     Screen screen;
     DrawCensus::Get(paytable);

@@ -38,7 +38,7 @@ class HoldTrainerThreaded : public testing::Test, public Trackable {
 
   void Open(std::string_view machine) { detector_.SetPaytable(Paytables::Create(machine)); }
   int Start(const Hand& hand, int bet) {
-    return VPTrainer::StartTrain(hand, RestOfDeck(*detector_.paytable(), hand), bet);
+    return VPTrainer::StartTrain(hand, RestOfDeck(*detector_.paytable(), hand), detector_.paytable(), bet);
   }
 
   const TrainerResult& ResultOf(int id) {
@@ -77,7 +77,7 @@ TEST_F(HoldTrainerThreaded, RanksAllHoldsOfEachDeal) {
 TEST_F(HoldTrainerThreaded, TheTableMayChangeItsCardsAtOnce) {
   Hand hand = kRoyal;
   std::vector<Card> deck = RestOfDeck(*detector_.paytable(), hand);
-  const int id = VPTrainer::StartTrain(hand, deck, 1);
+  const int id = VPTrainer::StartTrain(hand, deck, detector_.paytable(), 1);
   hand.fill({});
   std::vector<Card>().swap(deck);
   EXPECT_EQ(ResultOf(id).Best().B, 1000 * 250);
@@ -101,7 +101,7 @@ TEST_F(HoldTrainerThreaded, WorkerAndTableEachGetTheirOwnAnswer) {
 }
 
 TEST_F(HoldTrainerThreaded, ARunWithTooFewCardsSendsNothing) {
-  VPTrainer::StartTrain(kRoyal, std::span(kFourToARoyal).first(4), 1);
+  VPTrainer::StartTrain(kRoyal, std::span(kFourToARoyal).first(4), detector_.paytable(), 1);
   ThreadHelper::JoinAll();
   game_.Step(2);
   EXPECT_TRUE(results_.empty());

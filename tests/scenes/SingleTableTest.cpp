@@ -105,10 +105,9 @@ TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBal
 }
 
 std::int64_t PaysOf(const Hand& hand) {
-  HandDetector& detector = HandDetector::instance();
-  detector.SetPaytable(GameCore::CurrentPaytable);
+  const Paytable& machine = *GameCore::CurrentPaytable;
   return TableCore::CoinsPerBet() *
-         GameCore::CurrentPaytable->GetCreditAmountForCombination(detector.GetHandCombination(hand), Table().betNumber);
+         machine.GetCreditAmountForCombination(HandDetector::GetHandCombination(machine, hand), Table().betNumber);
 }
 
 /// Bets five credits a round until a win of ten credits or more is on show; returns the coins of a credit.

@@ -120,7 +120,7 @@ std::int64_t PanelGame::PayOnShow() const {
   for (const Hand& hand : HandsOnShow()) {
     HandIndexes indexes;
     std::ranges::transform(hand, indexes.begin(), &Card::ToIndex);
-    credits += HandDetector::instance().GetCoinValueForHand(indexes, table.BetPerHandMulti);
+    credits += HandDetector::GetCoinValueForHand(*table.CurrentPaytable, indexes, table.BetPerHandMulti);
   }
   return credits * table.BetCount;
 }

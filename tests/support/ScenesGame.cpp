@@ -130,12 +130,11 @@ std::vector<Hand> ScenesGame::HandsOnShow() const {
 }
 
 std::int64_t ScenesGame::PayOnShow() const {
-  HandDetector& detector = HandDetector::instance();
-  detector.SetPaytable(Machine());
+  const Paytable& machine = *Machine();
   std::int64_t pay = 0;
   for (const Hand& hand : HandsOnShow()) {
-    pay += static_cast<std::int64_t>(
-               Machine()->GetCreditAmountForCombination(detector.GetHandCombination(hand), OpenTable().betNumber)) *
+    pay += static_cast<std::int64_t>(machine.GetCreditAmountForCombination(
+               HandDetector::GetHandCombination(machine, hand), OpenTable().betNumber)) *
            TableCore::CoinsPerBet();
   }
   return pay;

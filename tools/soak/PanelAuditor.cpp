@@ -22,7 +22,7 @@ std::int64_t PayOfCards(const VPGameMainBase& table) {
     HandIndexes hand;
     std::ranges::transform(list->GetAllInChildren<VPPokerCtrl>(), hand.begin(),
                            [](const VPPokerCtrl* view) { return view->PokerCard.value().ToIndex(); });
-    credits += HandDetector::instance().GetCoinValueForHand(hand, table.BetPerHandMulti);
+    credits += HandDetector::GetCoinValueForHand(*table.CurrentPaytable, hand, table.BetPerHandMulti);
   }
   return credits * table.BetCount;
 }

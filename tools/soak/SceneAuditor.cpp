@@ -21,12 +21,9 @@ constexpr std::array<std::int64_t, 4> kRewards = {0, UIShopPopup::kVideoCoins, C
 
 /// What the table pays for these hands at its bet.
 std::int64_t PayOf(std::span<const Hand> hands, const std::shared_ptr<const Paytable>& machine, int bet) {
-  HandDetector& detector = HandDetector::instance();
-  const auto lock = detector.Lock();
-  detector.SetPaytable(machine);
   std::int64_t credits = 0;
   for (const Hand& hand : hands) {
-    credits += machine->GetCreditAmountForCombination(detector.GetHandCombination(hand), bet);
+    credits += machine->GetCreditAmountForCombination(HandDetector::GetHandCombination(*machine, hand), bet);
   }
   return credits * TableCore::CoinsPerBet();
 }

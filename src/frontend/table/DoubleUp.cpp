@@ -28,12 +28,7 @@ void VPGameMainBase::DoDuble() {
   HiddenTrainResult();
   tableDecks.ShuffleDeck();
   TurnDown(mainPokers);
-  for (VPPokerCtrl* view : mainPokers) {
-    do {
-      view->SetCard(tableDecks.GetDeckTop());
-      tableDecks.PutUnderDeck(view->PokerCard);
-    } while (view->PokerCard->IsWild());
-  }
+  for (VPPokerCtrl* view : mainPokers) view->SetCard(tableDecks.DealNatural());
   mainPokers[kDealerPosition]->ShowBackAndFace(false);
   PokerCF::PlaySound(SoundType::double_card_flip);
   MessageManger::SendMessage(VPGameEvent::DoubleStart);

@@ -25,7 +25,7 @@ void VPGameMainBase::TrikerDeckPoker(const PokerViews& hand) {
       if (!next) return;
       candidate[i] = *next;
     }
-    if (!HandDetector::instance().GetHandCombination(candidate).IsNone()) return;
+    if (!HandDetector::GetHandCombination(*CurrentPaytable, candidate).IsNone()) return;
     tableDecks.ShuffleDraw();
   }
 }

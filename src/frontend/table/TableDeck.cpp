@@ -35,9 +35,29 @@ void TableDeck::PutUnderDeck(std::optional<Card> card) {
   if (card) cards_.push_back(*card);
 }
 
+std::optional<Card> TableDeck::DealNatural() {
+  for (std::size_t tries = cards_.size(); tries > 0; --tries) {
+    const std::optional<Card> top = GetDeckTop();
+    PutUnderDeck(top);
+    if (!top->IsWild()) return top;
+  }
+  return std::nullopt;
+}
+
 // The draw.
 
-void TableDeck::StartHand(int count) {
+void TableDeck::StartDraw(const Hand& dealt, const HoldPattern& held) {
+  for (int place = 0; place < kHandSize; ++place) {
+    if (held[place]) {
+      held_.push_back(dealt[place]);
+    } else {
+      PutUnderDeck(dealt[place]);
+    }
+  }
+}
+
+void TableDeck::StartHand() {
+  const auto count = static_cast<std::size_t>(kHandSize) - held_.size();
   reserve_.clear();
   if (std::cmp_greater_equal(unseen_, count) || drawn_.empty()) return;
   // Only a hand that runs out takes random numbers here, so that no other draw depends on this rule.
@@ -71,7 +91,9 @@ void TableDeck::ShuffleDraw() {
 }
 
 void TableDeck::EndDraw() {
+  PutUnderDeck(held_);
   PutUnderDeck(drawn_);
+  held_.clear();
   drawn_.clear();
   reserve_.clear();
 }

@@ -6,6 +6,7 @@
 #include "frontend/table/VideoPokerToolUICtrl.h"
 #include "poker/PokerCF.h"
 #include "rulebook/VPGameEvent.h"
+#include "rulebook/rules/HandDetector.h"
 #include "services/common/PCF.h"
 
 namespace tindlewick {
@@ -49,8 +50,8 @@ void TablePanel::OnDestroy() {
 }
 
 void TablePanel::ShowDealMainPokerTip() {
-  numberOfWildCardsInStarthand = static_cast<int>(std::ranges::count_if(VPPokersToCards(mainPokers), &Card::IsWild));
-  const CardCombination dealt = GetCombination(mainPokers);
+  const auto [dealt, wildCards] = HandDetector::Classify(*CurrentPaytable, VPPokersToCards(mainPokers));
+  numberOfWildCardsInStarthand = wildCards;
   if (dealt.IsNone()) return;
   PokerCF::PlaySound(SoundType::may_win);
   ShowWinTip(dealt, mainPokerList, kSmallTipScale);

@@ -97,7 +97,8 @@ void VPGameMainBase::DoDeal() {
   }
   if (PlayerGOD::r().IsActiveTrainer) {
     trainerResult.reset();
-    nowTrainId = VPTrainer::StartTrain(VPPokersToCards(mainPokers), tableDecks.Cards(), BetPerHandMulti);
+    nowTrainId =
+        VPTrainer::StartTrain(VPPokersToCards(mainPokers), tableDecks.Cards(), CurrentPaytable, BetPerHandMulti);
   }
   reveal.Call({this, [this] {
                  ShowDealMainPokerTip();
@@ -130,10 +131,8 @@ void VPGameMainBase::DoDraw() {
   MessageManger::SendMessage(VPGameEvent::DrawStart);
 
   dealCardData = VPPokersToCards(mainPokers);
-  for (int i = 0; i < kHandSize; ++i) {
-    handHoldData[i] = mainPokers[i]->IsHold;
-    handHoldData[i] ? nowUsedCards.push_back(dealCardData[i]) : tableDecks.PutUnderDeck(dealCardData[i]);
-  }
+  std::ranges::transform(mainPokers, handHoldData.begin(), &VPPokerCtrl::IsHold);
+  tableDecks.StartDraw(dealCardData, handHoldData);
 
   Sequence& reveal = StartReveal();
   std::int64_t decided = 0;
@@ -150,7 +149,7 @@ void VPGameMainBase::DoDraw() {
 Sequence& VPGameMainBase::StartReveal() { return Tweens::StartSequence(this).Until(PDM::IsCommitted); }
 
 void VPGameMainBase::DrawHand(const TableHand& hand, Sequence& reveal) {
-  tableDecks.StartHand(static_cast<int>(std::ranges::count(hand.views, false, &VPPokerCtrl::IsHold)));
+  tableDecks.StartHand();
   TrikerDeckPoker(hand.views);
   for (VPPokerCtrl* view : hand.views) {
     if (view->IsHold) continue;
@@ -186,7 +185,6 @@ void VPGameMainBase::PayRound() {
   GameNowState = VPGameState::None;
   DrawFinish();
   PDM::Decide(0);
-  tableDecks.PutUnderDeck(std::exchange(nowUsedCards, {}));
   tableDecks.EndDraw();
   ++PlayerGOD::w().DealTimes;
 }
@@ -235,8 +233,8 @@ Hand VPGameMainBase::VPPokersToCards(const PokerViews& views) {
   return cards;
 }
 
-CardCombination VPGameMainBase::GetCombination(const PokerViews& views) {
-  return HandDetector::instance().GetHandCombination(VPPokersToCards(views));
+CardCombination VPGameMainBase::GetCombination(const PokerViews& views) const {
+  return HandDetector::GetHandCombination(*CurrentPaytable, VPPokersToCards(views));
 }
 
 CardCombination VPGameMainBase::GetCombination(Node* container) const {

@@ -34,7 +34,8 @@ struct TableHand {
 /// Cards are decided when a button is pressed and only revealed once that is on disk. Should the table end before or
 /// during a reveal, it settles what was decided.
 ///
-/// The round is in VPGameMainBase.cpp, the double-up in DoubleUp.cpp and the lucky draw in LuckyDraw.cpp.
+/// The round is in VPGameMainBase.cpp, the double-up in DoubleUp.cpp and the lucky draw in LuckyDraw.cpp; which card
+/// each hand draws is the rule of `TableDeck`.
 class VPGameMainBase : public UIBinding {
  public:
   /// The open table.
@@ -104,7 +105,8 @@ class VPGameMainBase : public UIBinding {
   void OnTrainerFinish(const TrainerResult& message);
 
   static Hand VPPokersToCards(const PokerViews& views);
-  static CardCombination GetCombination(const PokerViews& views);
+  /// What the cards make on this table's machine.
+  CardCombination GetCombination(const PokerViews& views) const;
   /// What the hand in that container made at the last draw.
   CardCombination GetCombination(Node* container) const;
   /// Its pay at the present bet.
@@ -143,8 +145,6 @@ class VPGameMainBase : public UIBinding {
   void EndDouble();
   void SettleDecidedResult();
 
-  /// The held cards, out of the deck until the round ends; the deck keeps the drawn ones itself.
-  std::vector<Card> nowUsedCards;
   int nowTrainId = -1;
   /// 1, 0 or -1, from the double-up pick until its coins have moved.
   std::optional<int> doubleResult_;

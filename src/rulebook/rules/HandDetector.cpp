@@ -8,6 +8,30 @@ namespace tindlewick {
 
 constinit const CardCombination HandDetector::CardCombinationNone = Combinations::CCNone;
 
+namespace {
+
+std::string_view IdOf(const CardCombination& combination) {
+  return combination.IsNone() ? CardCombination::NONE : combination.className;
+}
+
+int PayOf(const PaytableRow* row, int betNumber) { return row ? row->PayFor(Paytable::PayColumn(betNumber)) : 0; }
+
+}  // namespace
+
+HandDetector::Classified HandDetector::Classify(const Paytable& paytable, const Hand& hand) {
+  const PreparedHand prepared(SortOutWildCards(hand));
+  const PaytableRow* row = paytable.FindRow(prepared);
+  return {row ? row->cc : CardCombinationNone, prepared.wildCards()};
+}
+
+std::string_view HandDetector::GetHandCombinationID(const Paytable& paytable, const Hand& hand) {
+  return IdOf(GetHandCombination(paytable, hand));
+}
+
+int HandDetector::GetCoinValueForHand(const Paytable& paytable, const HandIndexes& hand, int betNumber) {
+  return PayOf(paytable.FindRow(PreparedHand(hand)), betNumber);
+}
+
 HandDetector& HandDetector::instance() {
   static HandDetector detector;
   return detector;
@@ -29,16 +53,11 @@ CardCombination HandDetector::GetHandCombination(const Hand& hand) {
   return row ? row->cc : CardCombinationNone;
 }
 
-std::string_view HandDetector::GetHandCombinationID(const Hand& hand) {
-  const CardCombination combination = GetHandCombination(hand);
-  return combination.IsNone() ? CardCombination::NONE : combination.className;
-}
+std::string_view HandDetector::GetHandCombinationID(const Hand& hand) { return IdOf(GetHandCombination(hand)); }
 
 int HandDetector::GetCoinValueForHand(const HandIndexes& hand, int betNumber) {
   const auto lock = Lock();
-  const PaytableRow* row = FindRow(hand);
-  if (!row) return 0;
-  return row->PayFor(Paytable::PayColumn(betNumber));
+  return PayOf(FindRow(hand), betNumber);
 }
 
 PreparedHand HandDetector::lastHand() const {

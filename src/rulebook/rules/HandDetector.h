@@ -10,15 +10,30 @@
 
 namespace tindlewick {
 
-/// Finds the first row of the current paytable that a hand makes: a front over `Paytable::FindRow` that keeps the
-/// paytable that was set last and the hand that was classified last. The tables share it, so every call takes its
-/// lock. A scene trainer run sets its paytable here at its start, as the tables do before they classify, but its own
-/// counting goes through `Paytable::FindRow` on the paytable it keeps, never through the detector. Classifying
-/// allocates nothing; without a paytable it throws std::logic_error.
+/// Finds the first row of a paytable that a hand makes. A table classifies its own hands on its own paytable, through
+/// the calls that take one: they read and change nothing that is shared, so no other table nor the trainer's worker
+/// can change their answer.
+///
+/// The calls without a paytable are the shared front: they classify on the paytable that was set last, by whichever
+/// caller, and keep the hand that was classified last. Every one of them takes the lock. Classifying allocates
+/// nothing; the front without a paytable throws std::logic_error.
 class HandDetector {
  public:
   /// The answer when no row matches.
   static const CardCombination CardCombinationNone;
+
+  /// What a hand makes on one machine, and its wild cards, from one preparation of it.
+  struct Classified {
+    CardCombination combination;
+    int wildCards = 0;
+  };
+
+  static Classified Classify(const Paytable& paytable, const Hand& hand);
+  static CardCombination GetHandCombination(const Paytable& paytable, const Hand& hand) {
+    return Classify(paytable, hand).combination;
+  }
+  static std::string_view GetHandCombinationID(const Paytable& paytable, const Hand& hand);
+  static int GetCoinValueForHand(const Paytable& paytable, const HandIndexes& hand, int betNumber);
 
   static HandDetector& instance();
 

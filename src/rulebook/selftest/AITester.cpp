@@ -15,15 +15,15 @@ constexpr int kTestedMachines = 27;
 }  // namespace
 
 void RunPaytableSelfTest(const Delegate<void(LogType, std::string_view)>& log) {
-  HandDetector& detector = HandDetector::instance();
   const std::vector<std::string_view> machines = Paytables::ClassNames();
   for (const std::string_view machine : std::span(machines).first(kTestedMachines)) {
     log(LogType::Log, fmt::format("Testing Paytable: {}", machine));
     const auto paytable = Paytables::Create(machine);
-    detector.SetPaytable(paytable);
+    HandDetector::instance().SetPaytable(paytable);
     for (const PaytableRow& row : paytable->rows) {
       const std::string_view expected = row.cc.className;
-      const std::string_view detected = detector.GetHandCombinationID(TestHands::ByCombination().at(expected));
+      const std::string_view detected =
+          HandDetector::GetHandCombinationID(*paytable, TestHands::ByCombination().at(expected));
       if (detected == expected) continue;
       log(LogType::Error,
           fmt::format("Combination not detected! Combination to detect: {}. Detected {} instead.", expected, detected));

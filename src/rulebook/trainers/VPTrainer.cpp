@@ -7,7 +7,6 @@
 #include "framework/MessageManger.h"
 #include "helpers/ThreadHelper.h"
 #include "rulebook/VPGameEvent.h"
-#include "rulebook/rules/HandDetector.h"
 #include "rulebook/trainers/HoldOdds.h"
 
 namespace tindlewick::VPTrainer {
@@ -51,8 +50,9 @@ void TriainerThread(const Run& run) {
 
 }  // namespace
 
-int StartTrain(const Hand& hands, std::span<const Card> decks, int perHandMulti) {
-  Run run{nowTrinId++, HandDetector::instance().paytable(), hands, {decks.begin(), decks.end()}, perHandMulti};
+int StartTrain(const Hand& hands, std::span<const Card> decks, std::shared_ptr<const Paytable> paytable,
+               int perHandMulti) {
+  Run run{nowTrinId++, std::move(paytable), hands, {decks.begin(), decks.end()}, perHandMulti};
   const int id = run.id;
   ThreadHelper::Spawn([run = std::move(run)] { TriainerThread(run); });
   return id;

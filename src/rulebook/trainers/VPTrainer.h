@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "rulebook/trainers/HoldPattern.h"
 
 namespace tindlewick {
+
+struct Paytable;
 
 /// The hold trainer's answer for one deal.
 struct TrainerResult {
@@ -25,13 +28,14 @@ struct TrainerResult {
 };
 
 /// The hold trainer of the panel-based tables: finds the exact value of every hold of a deal on a worker thread, under
-/// the detector's paytable at the start of the run. Its functions are for the main thread.
+/// the paytable of the table that deals. Its functions are for the main thread.
 namespace VPTrainer {
 
 /// Starts a run on copies of the cards and returns its id, counted from 0. The run sends `VPGameEvent::TrainerDone`
 /// with its `TrainerResult`; it is never cancelled, and one that fails sends nothing. `decks` is what can still be
-/// drawn, and `perHandMulti` chooses the pay column.
-int StartTrain(const Hand& hands, std::span<const Card> decks, int perHandMulti);
+/// drawn, `paytable` the table's machine, and `perHandMulti` chooses the pay column.
+int StartTrain(const Hand& hands, std::span<const Card> decks, std::shared_ptr<const Paytable> paytable,
+               int perHandMulti);
 
 /// Every hold, in counting order: number p holds place k when bit k of p is set.
 std::array<HoldPattern, kHoldPatterns> GetAllCombines();

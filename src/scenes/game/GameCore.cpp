@@ -180,7 +180,7 @@ void GameCore::Draw() {
     uiCards[i]->Flip(hand[i], gameSpeed * static_cast<float>(drawn), false);
   }
   // The win is on disk before any drawn card shows, and paid when they all have.
-  const CardCombination made = HandDetector::instance().GetHandCombination(hand);
+  const CardCombination made = HandDetector::GetHandCombination(*CurrentPaytable, hand);
   CoinBalance::Owe(
       MathHelper::SaturatingMultiply(CoinsPerBet(), CurrentPaytable->GetCreditAmountForCombination(made, betNumber)));
   Stored().Save();
@@ -201,14 +201,11 @@ void GameCore::DrawDone() {
 }
 
 void GameCore::CheckCombination(bool winChash) {
-  HandDetector& detector = HandDetector::instance();
+  HandDetector::instance().SetPaytable(CurrentPaytable);
   isHighestHand = false;
-  {
-    const auto lock = detector.Lock();
-    detector.SetPaytable(CurrentPaytable);
-    currentCombination = detector.GetHandCombination(hand);
-    if (!winChash) numberOfWildCardsInStarthand = detector.currNumberOfWildCards();
-  }
+  const auto [combination, wildCards] = HandDetector::Classify(*CurrentPaytable, hand);
+  currentCombination = combination;
+  if (!winChash) numberOfWildCardsInStarthand = wildCards;
   uiPaytable->HideHighlight();
   if (currentCombination.IsNone()) {
     if (winChash) statusText->text = "GAME OVER";

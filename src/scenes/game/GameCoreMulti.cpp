@@ -13,7 +13,7 @@
 #include "rulebook/paytables/Paytables.h"
 #include "rulebook/rules/HandDetector.h"
 #include "scenes/game/GameCore.h"
-#include "scenes/game/SceneDeck.h"
+#include "scenes/game/MultiHandDecks.h"
 
 namespace tindlewick {
 namespace {
@@ -41,8 +41,6 @@ void GameCoreMulti::OnCreate() {
   if (chosen != tableSize_)
     Log::Warning("a multi-hand table of " + std::to_string(chosen) + " hands plays " + std::to_string(tableSize_));
   hands.clear();
-  decks.clear();
-  wastePiles.clear();
   uiCards = uiMainHand->cards;
   gamePaytable->Init(CurrentPaytable, betNumber);
   handQuantity = tableSize_;
@@ -50,10 +48,7 @@ void GameCoreMulti::OnCreate() {
   paytablePopup->Hide();
   const Vec2 screen = Engine::I().ScreenSize();
   if (screen.x / screen.y <= kNarrowest) optionsButton->GetNode()->SetActive(false);
-  for (int d = 0; d < tableSize_; ++d) {
-    decks.push_back(CurrentPaytable->deck.cards);
-    wastePiles.emplace_back();
-  }
+  decks = MultiHandDecks(CurrentPaytable->deck.cards, tableSize_);
   UseRows();
   BetChanged();
 }
@@ -145,11 +140,7 @@ Routine GameCoreMulti::DealLater(float delay) {
   Deal();
 }
 
-void GameCoreMulti::PutCardOnTopOfDeck(const Card& card, int deckID) {
-  for (int d = 0; d < static_cast<int>(decks.size()); ++d) {
-    if (deckID == d || (deckID == -1 && d < handQuantity)) SceneDeck::PutOnTop(decks[d], card);
-  }
-}
+void GameCoreMulti::PutCardOnTopOfDeck(const Card& card, int deckID) { decks.PutOnTop(card, deckID, handQuantity); }
 
 // The round.
 
@@ -169,16 +160,9 @@ void GameCoreMulti::Deal() {
   SetBusy(true);
   SetAllButtons(false);
   dealIsWinningHand = false;
-  hands.assign(handQuantity, Hand{});
-
-  for (int d = 0; d < handQuantity; ++d) SceneDeck::Shuffle(decks[d]);
-  for (Card& card : hands[0]) card = SceneDeck::Draw(decks[0]);
+  hands = decks.Deal(handQuantity);
   dealHand = hands[0];
-  for (int d = 1; d < handQuantity; ++d) {
-    std::erase_if(decks[d], [&](const Card& card) { return std::ranges::find(dealHand, card) != dealHand.end(); });
-    hands[d] = dealHand;
-  }
-  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) StartTrainer(decks[0], hands[0]);
+  if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) StartTrainer(decks.All()[0], hands[0]);
   CheckCombination(false);
   uiMainHand->ShowDeal(hands[0], gameSpeed);
   for (const Handle<UIHand>& row : uiHands) row->ShowDeal();
@@ -192,13 +176,7 @@ void GameCoreMulti::DealDone() {
     Haptic(Feedback::SelectionChange);
   }
   OfferDraw();
-  {
-    HandDetector& detector = HandDetector::instance();
-    const auto lock = detector.Lock();
-    detector.SetPaytable(CurrentPaytable);
-    detector.GetHandCombination(hands[0]);
-    numberOfWildCardsInStarthand = detector.currNumberOfWildCards();
-  }
+  numberOfWildCardsInStarthand = HandDetector::Classify(*CurrentPaytable, hands[0]).wildCards;
   UIHand::noCardSound = false;
 }
 
@@ -225,13 +203,7 @@ void GameCoreMulti::Draw() {
     held += card.isHolded ? 1 : 0;
     card.isHoldable = false;
   }
-  for (int d = 0; d < handQuantity; ++d) {
-    for (int j = 0; j < kHandSize; ++j) {
-      if (playerCardsHolded[j]) continue;
-      wastePiles[d].push_back(hands[d][j]);
-      hands[d][j] = SceneDeck::Draw(decks[d]);
-    }
-  }
+  decks.Draw(hands, playerCardsHolded);
   CheckCombination(true);
   // The win is on disk before any drawn card shows, and paid when they all have.
   CoinBalance::Owe(wonCoinsTotal);
@@ -249,14 +221,12 @@ void GameCoreMulti::Draw() {
 }
 
 void GameCoreMulti::CheckCombination(bool winChash) {
-  HandDetector& detector = HandDetector::instance();
-  const auto lock = detector.Lock();
-  detector.SetPaytable(CurrentPaytable);
+  HandDetector::instance().SetPaytable(CurrentPaytable);
   isHighestHand = false;
   wonCoinsTotal = 0;
   const std::int64_t perCredit = CoinsPerBet();
   for (int i = 0; i < handQuantity; ++i) {
-    const CardCombination combination = detector.GetHandCombination(hands[i]);
+    const CardCombination combination = HandDetector::GetHandCombination(*CurrentPaytable, hands[i]);
     UIHand& row = RowOf(i);
     if (combination.IsNone()) {
       if (i == 0 || winChash) row.SetHandResult("", 0, 0);
@@ -281,11 +251,7 @@ void GameCoreMulti::DrawDone() {
   if (wonCoinsTotal != 0) CelebrateWin(wonCoinsTotal, BetCost(), isHighestHand);
   BackToIdle();
   CountRound();
-  for (int d = 0; d < handQuantity; ++d) {
-    for (const Card& card : hands[d]) SceneDeck::GiveBack(decks[d], card);
-    for (const Card& card : wastePiles[d]) SceneDeck::GiveBack(decks[d], card);
-    wastePiles[d].clear();
-  }
+  decks.GiveBack(hands);
   FinishRound();
   UIHand::noCardSound = false;
 }

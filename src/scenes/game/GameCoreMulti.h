@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/game/GamePaytable.h"
+#include "scenes/game/MultiHandDecks.h"
 #include "scenes/game/PaytablePopup.h"
 #include "scenes/game/TableCore.h"
 #include "scenes/game/UIHand.h"
@@ -12,8 +13,8 @@
 namespace tindlewick {
 
 /// The multi-hand table of the scene-based game, on the node "GameCoreMulti" of the scene "game_multi". The player
-/// holds cards of the main hand; at the draw every hand in play keeps them and is completed from a deck of its own.
-/// The hands are paid together through the win ticker. It plays on the balance `GameCore::coins`.
+/// holds cards of the main hand; at the draw every hand in play keeps them and is completed from a deck of its own
+/// (`MultiHandDecks`). The hands are paid together through the win ticker. It plays on the balance `GameCore::coins`.
 class GameCoreMulti : public TableCore {
  public:
   /// The machine that mode selection chose for this table; Jacks or Better when none was.
@@ -42,7 +43,7 @@ class GameCoreMulti : public TableCore {
   void ShowTrainerCards();
   void HideTrainerCards();
 
-  const std::vector<std::vector<Card>>& Decks() const { return decks; }
+  const std::vector<std::vector<Card>>& Decks() const { return decks.All(); }
   const std::vector<Hand>& Hands() const { return hands; }
   const std::vector<Handle<UIHand>>& ExtraRows() const { return uiHands; }
 
@@ -90,8 +91,7 @@ class GameCoreMulti : public TableCore {
 
   /// The table's size: 3, 5 or 10.
   int tableSize_ = 3;
-  std::vector<std::vector<Card>> decks;
-  std::vector<std::vector<Card>> wastePiles;
+  MultiHandDecks decks;
   std::vector<Hand> hands;
   std::vector<Handle<UICard>> uiCards;
   std::vector<Handle<UIHand>> uiHands;
