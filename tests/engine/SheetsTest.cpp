@@ -203,6 +203,8 @@ DrawList ChangedScene(const Look& look, const std::shared_ptr<const Texture>& sh
   return list;
 }
 
+enum class BadgeEdit { None, Whole, Parts, ManyParts };
+
 TEST(Threaded, PaintingWhatChangedOverTheFrameBeforeGivesTheWholePainting) {
   const Packaged sheet(Sheet(300, 200));
   const auto badge = std::make_shared<Texture>(Sheet(24, 18));
@@ -214,22 +216,30 @@ TEST(Threaded, PaintingWhatChangedOverTheFrameBeforeGivesTheWholePainting) {
   const Look recoloured{.barColor = {0.1f, 0.2f, 0.9f, 0.7f}};
   const Look turned{.sheetTurn = 17.5f};
   // How much of the screen each change paints again, at most.
-  const std::vector<std::tuple<const char*, const Look*, bool, double>> cases = {
-      {"the same frame", &before, false, 0},
-      {"a larger screen", &bigger, false, 1},
-      {"the badge moved over the sheet", &moved, false, 0.1},
-      {"the badge gone", &gone, false, 0.01},
+  const std::vector<std::tuple<const char*, const Look*, BadgeEdit, double>> cases = {
+      {"the same frame", &before, BadgeEdit::None, 0},
+      {"a larger screen", &bigger, BadgeEdit::None, 1},
+      {"the badge moved over the sheet", &moved, BadgeEdit::None, 0.1},
+      {"the badge gone", &gone, BadgeEdit::None, 0.01},
       // One of the two is painted again, under or over the other.
-      {"the bar under the sheet", &under, false, 0.8},
-      {"the bar of another colour", &recoloured, false, 0.15},
-      {"the sheet turned a little further", &turned, false, 1},
-      {"the badge's pixels changed", &before, true, 0.01},
+      {"the bar under the sheet", &under, BadgeEdit::None, 0.8},
+      {"the bar of another colour", &recoloured, BadgeEdit::None, 0.15},
+      {"the sheet turned a little further", &turned, BadgeEdit::None, 1},
+      {"the badge's pixels changed", &before, BadgeEdit::Whole, 0.01},
+      // As a text atlas gains glyphs: the copy of the badge takes each part, or is made anew past what is known.
+      {"parts of the badge's pixels changed", &before, BadgeEdit::Parts, 0.01},
+      {"more parts changed than are known", &before, BadgeEdit::ManyParts, 0.01},
   };
   Rasterizer rasterizer(8);
-  for (const auto& [name, after, editsBadge, mostShare] : cases) {
+  for (const auto& [name, after, badgeEdit, mostShare] : cases) {
     const DrawList was = ChangedScene(before, sheet.texture, badge);
     Picture canvas = rasterizer.Paint(was, kGround);
-    if (editsBadge) badge->Edit().At(3, 4) = {1, 2, 3, 255};
+    const int parts = badgeEdit == BadgeEdit::Parts ? 3 : badgeEdit == BadgeEdit::ManyParts ? 300 : 0;
+    for (int part = 0; part < parts; ++part) {
+      const int x = part * 7 % 20, y = part * 5 % 15;
+      badge->Edit({Vec2(x, y), Vec2(x + 2, y + 1)}).At(x + 1, y) = {std::uint8_t(part), 200, 3, 255};
+    }
+    if (badgeEdit == BadgeEdit::Whole) badge->Edit().At(3, 4) = {1, 2, 3, 255};
     const DrawList is = ChangedScene(*after, sheet.texture, badge);
     const std::vector<Rect> changes = is.ChangesFrom(was);
     double changed = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <glm/common.hpp>
 #include <limits>
 #include <unordered_map>
@@ -54,7 +55,7 @@ std::vector<Painted> InPaintingOrder(const DrawList& list) {
   painted.reserve(list.Indices().size() / 3);
   for (const DrawList::Batch& batch : list.Batches()) {
     std::size_t batchHash = 0xcbf29ce484222325;
-    Mix(batchHash, batch.texture.get());
+    Mix(batchHash, std::hash<const Texture*>{}(batch.texture.get()));
     Mix(batchHash, std::array{batch.textureVersion, batch.level});
     Mix(batchHash, batch.clip);
     for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {

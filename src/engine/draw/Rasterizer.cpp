@@ -128,6 +128,15 @@ void PaintTriangle(Picture& canvas, const Rect& clip, int from, int to, const Pi
   }
 }
 
+void CopyPart(Picture& copy, const Picture& edited, const Rect& area) {
+  const Rect part = area.Intersection({Vec2(0), Vec2(copy.width, copy.height)});
+  if (part.IsEmpty() || copy.width != edited.width || copy.height != edited.height) return;
+  const int left = static_cast<int>(part.min.x), width = static_cast<int>(part.max.x) - left;
+  for (int y = static_cast<int>(part.min.y); y < static_cast<int>(part.max.y); ++y) {
+    std::copy_n(&edited.At(left, y), width, &copy.At(left, y));
+  }
+}
+
 /// A triangle of the list, where it may paint and with what.
 struct Placed {
   Rect reach;
@@ -190,7 +199,7 @@ void Rasterizer::PaintAreas(const DrawList& list, Pixel ground, std::span<const 
   std::vector<const Picture*> textures;
   textures.reserve(list.Batches().size());
   for (const DrawList::Batch& batch : list.Batches()) {
-    textures.push_back(batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity()) : nullptr);
+    textures.push_back(batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity(), CopyPart) : nullptr);
   }
   const std::vector<std::vector<Placed>> strips = InStrips(list, canvas.height);
   struct Part {

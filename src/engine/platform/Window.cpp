@@ -37,6 +37,15 @@ std::optional<InputEvent::Kind> KindOf(const SDL_WindowEvent& event) {
   }
 }
 
+void UploadPart(const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>& copy, const Picture& edited,
+                const Rect& area) {
+  const Rect part = area.Intersection({Vec2(0), Vec2(edited.width, edited.height)});
+  if (part.IsEmpty() || !copy) return;
+  const glm::ivec2 corner = part.min, size = part.Size();
+  const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
+  SDL_UpdateTexture(copy.get(), &rect, &edited.At(corner.x, corner.y), edited.width * static_cast<int>(sizeof(Pixel)));
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -131,10 +140,16 @@ void Window::DrawInMemory(const DrawList& list, Pixel ground) {
 bool Window::DrawWithSdl(const DrawList& list, Pixel ground) {
   SDL_Renderer* const renderer = renderer_.get();
   const bool isNew = frameSize_ != list.ScreenSize() || !frame_;
+  // The card takes the whole list again for each area, so the changes are painted as the one area that holds them.
+  Rect change{Vec2(0), list.ScreenSize()};
+  if (!isNew) {
+    const std::vector<Rect> changes = list.ChangesFrom(onShow_);
+    if (changes.empty()) return true;
+    change = changes.front();
+    for (const Rect& other : changes) change = {glm::min(change.min, other.min), glm::max(change.max, other.max)};
+  }
   SDL_Texture* const frame = FrameOnShow(list.ScreenSize());
   if (!frame || SDL_SetRenderTarget(renderer, frame) != 0) return false;
-  const Rect whole{Vec2(0), list.ScreenSize()};
-  const std::vector<Rect> changes = isNew ? std::vector{whole} : list.ChangesFrom(onShow_);
   const auto clipTo = [renderer](const Rect& rect) {
     const glm::ivec2 corner = rect.min;
     const glm::ivec2 size = rect.Size();
@@ -142,25 +157,24 @@ bool Window::DrawWithSdl(const DrawList& list, Pixel ground) {
     SDL_RenderSetClipRect(renderer, &clip);
     return clip;
   };
-  for (const Rect& change : changes) {
-    const SDL_Rect area = clipTo(change);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
-    SDL_RenderFillRect(renderer, &area);
-    // Plain colour blends as the renderer's drawing does, a texture as its own mode says.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawList::Batch& batch : list.Batches()) {
-      const Rect clip = batch.clip.Intersection(change);
-      if (clip.IsEmpty()) continue;
-      clipTo(clip);
-      const auto upload = [this](const Picture& picture) { return Upload(picture); };
-      SDL_Texture* const texture = batch.texture ? textures_.Get(batch.texture, batch.level, upload).get() : nullptr;
-      const DrawList::Vertex& first = list.Vertices().front();
-      SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
-                            reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
-                            static_cast<int>(list.Vertices().size()), &list.Indices()[batch.firstIndex],
-                            batch.indexCount, sizeof(int));
-    }
+  const SDL_Rect area = clipTo(change);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
+  SDL_RenderFillRect(renderer, &area);
+  // Plain colour blends as the renderer's drawing does, a texture as its own mode says.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Rect clip = batch.clip.Intersection(change);
+    if (clip.IsEmpty()) continue;
+    clipTo(clip);
+    const auto upload = [this](const Picture& picture) { return Upload(picture); };
+    SDL_Texture* const texture =
+        batch.texture ? textures_.Get(batch.texture, batch.level, upload, UploadPart).get() : nullptr;
+    const DrawList::Vertex& first = list.Vertices().front();
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
+                          static_cast<int>(list.Vertices().size()), &list.Indices()[batch.firstIndex], batch.indexCount,
+                          sizeof(int));
   }
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
