@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "data/PlayerPrefKeys.h"
+#include "data/WhenStored.h"
 #include "data/player/PlayerGOD.h"
 #include "engine/platform/StoredSettings.h"
 #include "rulebook/paytables/Paytables.h"
@@ -72,7 +73,10 @@ class FrameLog {
     // As in the game, a frame hands its writes to the file writer and goes on; a reveal waits for them in later frames.
     app.waitsForWrites = false;
     app.beforeFrame = [this] { start_ = Stopwatch::now(); };
-    app.afterFrame = [this] { frames_.push_back({MillisecondsSince(start_), doing, isLoading}); };
+    app.afterFrame = [this] {
+      frames_.push_back({MillisecondsSince(start_), doing, isLoading});
+      KeepPaceWithTheDisk();
+    };
   }
   ~FrameLog() {
     app_.waitsForWrites = true;
@@ -102,6 +106,8 @@ class FrameLog {
     }
   }
 
+  std::size_t Frames() const { return frames_.size(); }
+
   std::string doing;
   bool isLoading = true;
 
@@ -112,10 +118,31 @@ class FrameLog {
     bool isLoading;
   };
 
+  /// The walk steps its frames back to back, many times faster than the game paces them, but a write lands in real
+  /// time: a disk that took a second would keep a deal waiting for many seconds of the walk's game time, past any
+  /// wait of the walk, where the game would wait a second. So once the game has waited for its writes for a few
+  /// frames, each frame takes a frame's real time until they have landed.
+  void KeepPaceWithTheDisk() {
+    waitingFrames_ = IsStoring() ? waitingFrames_ + 1 : 0;
+    if (waitingFrames_ > kFramesBeforePacing) std::this_thread::sleep_until(start_ + Engine::I().FramePeriod());
+  }
+
+  static constexpr int kFramesBeforePacing = 3;
+
   Driver& app_;
   Stopwatch::time_point start_;
+  int waitingFrames_ = 0;
   std::vector<Frame> frames_;
 };
+
+/// A walk that fails says what it was doing, and how far into the walk.
+void Walk(const FrameLog& log, const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}, while {}, after {} frames", error.what(), log.doing, log.Frames()));
+  }
+}
 
 /// Steps frames as the game paces them, in real time, until the condition holds: the driver steps them back to back
 /// elsewhere, which leaves a worker no time. `condition` is checked after each frame.
@@ -135,11 +162,9 @@ void LookAround(Driver& app, double seconds) {
 
 std::string Hands(int hands) { return hands == 0 ? "single hand" : fmt::format("{} hands", hands); }
 
-/// With the trainer on, so that each table also has its machine's census taken by workers.
-void EveryMachineOnThePanels() {
-  Driver app(InWindow(PanelGame::Regular([] { PlayerGOD::w().IsActiveTrainer = true; })));
+/// A round on each of the machines of the level map, every other one with ten hands.
+void PlayEveryMachine(Driver& app, FrameLog& log) {
   PanelGame game(app);
-  FrameLog log(app);
   log.doing = "loading";
   PacedUntil(app, [&] { return app.Sees("VPLevelMapUI") && !app.Sees("LoadingUI"); });
   log.isLoading = false;
@@ -158,17 +183,21 @@ void EveryMachineOnThePanels() {
     log.doing = fmt::format("back from machine {}", level);
     game.BackToLobby();
   }
+}
+
+/// With the trainer on, so that each table also has its machine's census taken by workers.
+void EveryMachineOnThePanels() {
+  Driver app(InWindow(PanelGame::Regular([] { PlayerGOD::w().IsActiveTrainer = true; })));
+  FrameLog log(app);
+  Walk(log, [&] { PlayEveryMachine(app, log); });
   log.Print("a round on every machine of the panels");
 }
 
 bool AtScene(std::string_view name) { return Engine::I().SceneName() == name; }
 
 /// The start screen counts as loading; the menu's first frame does not.
-void EveryMachineOnTheScenes() {
-  Driver app(InWindow({.scene = std::string(Scenes::kStart),
-                       .prepare = [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }}));
+void PlayEveryTable(Driver& app, FrameLog& log) {
   ScenesGame game(app);
-  FrameLog log(app);
   log.doing = "start screen";
   PacedUntil(app, [&] { return app.Sees("StartScreen/Start"); });
   LookAround(app, 1);
@@ -198,6 +227,14 @@ void EveryMachineOnTheScenes() {
     app.WaitUntil([] { return AtScene(Scenes::kModeSelection); });
     app.Wait(0.5);
   }
+}
+
+/// A round on each of the forty machines of the scene menu, with one, three, five and ten hands in turn.
+void EveryMachineOnTheScenes() {
+  Driver app(InWindow({.scene = std::string(Scenes::kStart),
+                       .prepare = [] { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }}));
+  FrameLog log(app);
+  Walk(log, [&] { PlayEveryTable(app, log); });
   log.Print("a round on every machine of the scenes");
 }
 

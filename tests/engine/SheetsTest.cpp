@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Rasterizer.h"
@@ -165,6 +166,90 @@ TEST(Threaded, BandsPaintEveryRowAsOneThreadPaintsIt) {
   const Picture alone = Rasterizer(1).Paint(list, kGround);
   EXPECT_GT(std::ranges::count_if(alone.pixels, [](Pixel pixel) { return pixel != kGround; }), 100'000);
   EXPECT_EQ(Rasterizer(8).Paint(list, kGround).pixels, alone.pixels);
+}
+
+/// What a frame of `ChangedScene` shows, each field changed by one of the cases.
+struct Look {
+  Vec2 screen{400, 300};
+  Vec2 badgeAt{60.25f, 40.5f};
+  bool hasBadge = true;
+  /// The bar over the sheet, or under it.
+  bool barOnTop = true;
+  Color barColor{0.9f, 0.1f, 0.3f, 0.4f};
+  float sheetTurn = 17;
+};
+
+/// The turned sheet and the half-clear bar across the screen, under or over each other, and a small badge of a
+/// held picture, whose pixels may change where they are held.
+DrawList ChangedScene(const Look& look, const std::shared_ptr<const Texture>& sheet,
+                      const std::shared_ptr<const Texture>& badge) {
+  DrawList list;
+  list.Reset(look.screen);
+  const Rect screen{Vec2(0), look.screen};
+  const auto add = [&](Vec2 at, float turn, const Rect& rect, Color bottom, Color top, const DrawList::Paint& paint) {
+    Mesh& mesh = list.Scratch();
+    mesh.AddQuad(rect, {Vec2(0), Vec2(1)}, bottom, top);
+    list.Add(mesh, {.toWorld = Affine::From(at, turn, Vec2(1)), .clip = screen, .tint = kWhite}, paint);
+  };
+  const auto bar = [&] {
+    add(look.screen * 0.5f, 0, {{-180.5f, -10.25f}, {170.75f, 9.5f}}, {0.2f, 0.9f, 0.4f, 0.5f}, look.barColor, {});
+  };
+  if (!look.barOnTop) bar();
+  add(look.screen * 0.5f, look.sheetTurn, {{-120.3f, -110.7f}, {110.2f, 120.9f}}, {1, 0.5f, 0.25f, 0.6f}, kWhite,
+      {.texture = sheet});
+  if (look.barOnTop) bar();
+  if (look.hasBadge) add(look.badgeAt, 0, {{-12, -9}, {12, 9}}, kWhite, kWhite, {.texture = badge});
+  list.Finish();
+  return list;
+}
+
+enum class BadgeEdit { None, Whole, Parts, ManyParts };
+
+TEST(Threaded, PaintingWhatChangedOverTheFrameBeforeGivesTheWholePainting) {
+  const Packaged sheet(Sheet(300, 200));
+  const auto badge = std::make_shared<Texture>(Sheet(24, 18));
+  const Look before;
+  const Look bigger{.screen = {410, 300}};
+  const Look moved{.badgeAt = {200.75f, 150.25f}};
+  const Look gone{.hasBadge = false};
+  const Look under{.barOnTop = false};
+  const Look recoloured{.barColor = {0.1f, 0.2f, 0.9f, 0.7f}};
+  const Look turned{.sheetTurn = 17.5f};
+  // How much of the screen each change paints again, at most.
+  const std::vector<std::tuple<const char*, const Look*, BadgeEdit, double>> cases = {
+      {"the same frame", &before, BadgeEdit::None, 0},
+      {"a larger screen", &bigger, BadgeEdit::None, 1},
+      {"the badge moved over the sheet", &moved, BadgeEdit::None, 0.1},
+      {"the badge gone", &gone, BadgeEdit::None, 0.01},
+      // One of the two is painted again, under or over the other.
+      {"the bar under the sheet", &under, BadgeEdit::None, 0.8},
+      {"the bar of another colour", &recoloured, BadgeEdit::None, 0.15},
+      {"the sheet turned a little further", &turned, BadgeEdit::None, 1},
+      {"the badge's pixels changed", &before, BadgeEdit::Whole, 0.01},
+      // As a text atlas gains glyphs: the copy of the badge takes each part, or is made anew past what is known.
+      {"parts of the badge's pixels changed", &before, BadgeEdit::Parts, 0.01},
+      {"more parts changed than are known", &before, BadgeEdit::ManyParts, 0.01},
+  };
+  Rasterizer rasterizer(8);
+  for (const auto& [name, after, badgeEdit, mostShare] : cases) {
+    const DrawList was = ChangedScene(before, sheet.texture, badge);
+    Picture canvas = rasterizer.Paint(was, kGround);
+    const int parts = badgeEdit == BadgeEdit::Parts ? 3 : badgeEdit == BadgeEdit::ManyParts ? 300 : 0;
+    for (int part = 0; part < parts; ++part) {
+      const int x = part * 7 % 20, y = part * 5 % 15;
+      badge->Edit({Vec2(x, y), Vec2(x + 2, y + 1)}).At(x + 1, y) = {std::uint8_t(part), 200, 3, 255};
+    }
+    if (badgeEdit == BadgeEdit::Whole) badge->Edit().At(3, 4) = {1, 2, 3, 255};
+    const DrawList is = ChangedScene(*after, sheet.texture, badge);
+    const std::vector<Rect> changes = is.ChangesFrom(was);
+    double changed = 0;
+    for (const Rect& change : changes) changed += change.Size().x * change.Size().y;
+    EXPECT_LE(changed, mostShare * after->screen.x * after->screen.y) << name;
+    rasterizer.Repaint(is, kGround, changes, canvas);
+    const Picture whole = Rasterizer(1).Paint(is, kGround);
+    EXPECT_EQ(canvas.width, whole.width) << name;
+    EXPECT_TRUE(canvas.pixels == whole.pixels) << name;
+  }
 }
 
 }  // namespace

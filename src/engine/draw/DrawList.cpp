@@ -1,12 +1,108 @@
 #include "engine/draw/DrawList.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <glm/common.hpp>
+#include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace tindlewick {
 namespace {
 
+/// Areas this close are painted as one: each area costs a pass over the whole list, the pixels between it little.
+constexpr float kJoiningGap = 16;
+/// Beyond this many, the two areas whose join adds the fewest pixels are joined.
+constexpr std::size_t kMostChangedAreas = 12;
+
 /// Rounds a hair off the half, where centred rectangles of odd size would waver.
 Vec2 Snapped(Vec2 point) { return {std::floor(point.x + 0.51f), std::floor(point.y + 0.51f)}; }
+
+/// One triangle as it is painted: with its batch's texture, size and clip.
+struct Painted {
+  const DrawList::Batch* batch;
+  std::array<const DrawList::Vertex*, 3> corners;
+  std::size_t hash;
+
+  bool operator==(const Painted& other) const {
+    const DrawList::Batch &mine = *batch, &theirs = *other.batch;
+    return hash == other.hash && mine.texture == theirs.texture && mine.textureVersion == theirs.textureVersion &&
+           mine.level == theirs.level && mine.clip == theirs.clip && *corners[0] == *other.corners[0] &&
+           *corners[1] == *other.corners[1] && *corners[2] == *other.corners[2];
+  }
+
+  /// What the rasterizer may touch, rounded out to whole pixels and kept on the screen.
+  Rect Reach(Vec2 screen) const {
+    const auto [left, right] = std::minmax({corners[0]->position.x, corners[1]->position.x, corners[2]->position.x});
+    const auto [top, bottom] = std::minmax({corners[0]->position.y, corners[1]->position.y, corners[2]->position.y});
+    const Rect box = batch->clip.Intersection({{left, top}, {right, bottom}});
+    if (box.IsEmpty()) return {};
+    return Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection({Vec2(0), screen});
+  }
+};
+
+template <class T>
+void Mix(std::size_t& hash, const T& value) {
+  std::array<unsigned char, sizeof value> bytes{};
+  std::memcpy(bytes.data(), &value, sizeof value);
+  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+}
+
+std::vector<Painted> InPaintingOrder(const DrawList& list) {
+  std::vector<Painted> painted;
+  painted.reserve(list.Indices().size() / 3);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    std::size_t batchHash = 0xcbf29ce484222325;
+    Mix(batchHash, std::hash<const Texture*>{}(batch.texture.get()));
+    Mix(batchHash, std::array{batch.textureVersion, batch.level});
+    Mix(batchHash, batch.clip);
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+      Painted triangle{&batch, {}, batchHash};
+      for (int corner = 0; corner < 3; ++corner) {
+        triangle.corners[corner] = &list.Vertices()[list.Indices()[i + corner]];
+        Mix(triangle.hash, *triangle.corners[corner]);
+      }
+      painted.push_back(triangle);
+    }
+  }
+  return painted;
+}
+
+Rect Joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+/// Joins areas that overlap or nearly touch, then the cheapest pairs while there are too many.
+std::vector<Rect> Joined(std::vector<Rect> areas) {
+  const auto near = [](const Rect& a, const Rect& b) {
+    return !Rect{a.min - kJoiningGap, a.max + kJoiningGap}.Intersection(b).IsEmpty();
+  };
+  for (bool joinedAny = true; joinedAny;) {
+    joinedAny = false;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = areas.size() - 1; j > i; --j) {
+        if (!near(areas[i], areas[j])) continue;
+        areas[i] = Joined(areas[i], areas[j]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+        joinedAny = true;
+      }
+    }
+  }
+  while (areas.size() > kMostChangedAreas) {
+    std::pair<std::size_t, std::size_t> cheapest{0, 1};
+    float leastAdded = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        const float added = AreaOf(Joined(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+        if (added < leastAdded) leastAdded = added, cheapest = {i, j};
+      }
+    }
+    areas[cheapest.first] = Joined(areas[cheapest.first], areas[cheapest.second]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+  }
+  return areas;
+}
 
 }  // namespace
 
@@ -67,6 +163,41 @@ Mesh& DrawList::Scratch() {
 bool DrawList::LooksLike(const DrawList& other) const {
   return screenSize_ == other.screenSize_ && batches_ == other.batches_ && vertices_ == other.vertices_ &&
          indices_ == other.indices_;
+}
+
+std::vector<Rect> DrawList::ChangesFrom(const DrawList& before) const {
+  if (screenSize_ != before.screenSize_) return {{Vec2(0), screenSize_}};
+  const std::vector<Painted> was = InPaintingOrder(before), is = InPaintingOrder(*this);
+  std::unordered_map<std::size_t, std::vector<std::size_t>> placesOf;
+  for (std::size_t i = 0; i < was.size(); ++i) placesOf[was[i].hash].push_back(i);
+
+  // Triangles found in both lists in the same order paint alike wherever nothing else changed.
+  std::vector<bool> isKept(was.size());
+  std::vector<Rect> changes;
+  const auto change = [&](const Painted& triangle) {
+    if (const Rect reach = triangle.Reach(screenSize_); !reach.IsEmpty()) changes.push_back(reach);
+  };
+  std::size_t next = 0;
+  for (const Painted& triangle : is) {
+    const auto places = placesOf.find(triangle.hash);
+    const std::size_t* kept = nullptr;
+    if (places != placesOf.end()) {
+      const std::vector<std::size_t>& at = places->second;
+      for (auto place = std::ranges::lower_bound(at, next); place != at.end() && !kept; ++place) {
+        if (was[*place] == triangle) kept = &*place;
+      }
+    }
+    if (!kept) {
+      change(triangle);
+      continue;
+    }
+    isKept[*kept] = true;
+    next = *kept + 1;
+  }
+  for (std::size_t i = 0; i < was.size(); ++i) {
+    if (!isKept[i]) change(was[i]);
+  }
+  return Joined(std::move(changes));
 }
 
 std::size_t DrawList::BatchFor(const Paint& paint, const Rect& clip, const Rect& bounds) {

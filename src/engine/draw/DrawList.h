@@ -66,6 +66,10 @@ class DrawList {
   const std::vector<int>& Indices() const { return indices_; }
   const std::vector<Batch>& Batches() const { return batches_; }
   bool LooksLike(const DrawList& other) const;
+  /// The areas of the screen, in whole pixels, where this list paints otherwise than `before` does: each triangle
+  /// that is not in both, in the same order among those that are, with its batch's texture and clip. Painting these
+  /// areas again over `before`'s picture gives this list's picture. The whole screen when the sizes differ.
+  std::vector<Rect> ChangesFrom(const DrawList& before) const;
 
  private:
   /// One added mesh.

@@ -155,7 +155,7 @@ Rect Fonts::Pack(const Picture& ink) {
   }
   if (shelfTop_ + ink.height + kGap > side()) BeginAtlas(std::min(side() * 2, kLargestAtlasSide));
 
-  Picture& page = atlas_->Edit();
+  Picture& page = atlas_->Edit({Vec2(penX_, shelfTop_), Vec2(penX_ + ink.width, shelfTop_ + ink.height)});
   for (int y = 0; y < ink.height; ++y) std::copy_n(&ink.At(0, y), ink.width, &page.At(penX_, shelfTop_ + y));
   const Vec2 lowerLeft(penX_, side() - shelfTop_ - ink.height);
   penX_ += ink.width + kGap;

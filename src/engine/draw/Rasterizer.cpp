@@ -1,6 +1,7 @@
 #include "engine/draw/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <thread>
@@ -11,9 +12,13 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-/// A band of rows is at least this high: a small picture is not worth a thread.
+/// Each thread paints at least this many whole rows' worth of pixels: a small picture or change is not worth one.
 constexpr int kLeastBandRows = 64;
 constexpr unsigned kMostBands = 8;
+/// The rows that a thread takes at a time: narrow enough that the threads end together.
+constexpr int kStripRows = 16;
+
+float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
 Color ToColor(Pixel p) { return Color{float(p.r), float(p.g), float(p.b), float(p.a)} * (1.0f / 255); }
 
@@ -79,12 +84,20 @@ struct Side {
   std::int64_t x, y, dx, dy;
 };
 
-void PaintTriangle(Picture& canvas, const Rect& clip, const Picture* texture, Vertex a, Vertex b, Vertex c) {
+/// Paints the pixels of the triangle within `clip`, whose rows are whole, and from column `from` to before `to`. A row
+/// is painted as the batch's clip alone would paint it, so that the columns are painted alike in every part.
+void PaintTriangle(Picture& canvas, const Rect& clip, int from, int to, const Picture* texture, Vertex a, Vertex b,
+                   Vertex c) {
   const auto area = [&] {
     return Side(a.position, b.position).Depth(Side::Fixed(c.position.x), Side::Fixed(c.position.y));
   };
   if (area() < 0) std::swap(b, c);
   if (area() == 0) return;
+  const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x});
+  const auto [top, bottom] = std::minmax({a.position.y, b.position.y, c.position.y});
+  const Rect box = clip.Intersection({{left, top}, {right, bottom}});
+  if (box.IsEmpty() || !(box.min.x < static_cast<float>(to)) || !(box.max.x > static_cast<float>(from))) return;
+
   const float perDepth = 1.0f / static_cast<float>(area());
   const Side facingA(b.position, c.position), facingB(c.position, a.position), facingC(a.position, b.position);
   const auto valueAt = [&](int x, int y, auto ofA, auto ofB, auto ofC) {
@@ -96,16 +109,14 @@ void PaintTriangle(Picture& canvas, const Rect& clip, const Picture* texture, Ve
   const bool isOneColor = a.color == b.color && a.color == c.color;
   const bool isWhite = isOneColor && a.color == Pixel{255, 255, 255, 255};
 
-  const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x});
-  const auto [top, bottom] = std::minmax({a.position.y, b.position.y, c.position.y});
-  const Rect box = clip.Intersection({{left, top}, {right, bottom}});
-  if (box.IsEmpty()) return;
   for (int y = static_cast<int>(box.min.y); y < box.max.y; ++y) {
     int first = static_cast<int>(box.min.x), end = static_cast<int>(std::ceil(box.max.x));
     for (const Side* side : {&facingA, &facingB, &facingC}) side->Trim(y, first, end);
+    const int last = std::min(end, to);
+    if (std::max(first, from) >= last) continue;
     const Vec2 firstUv = valueAt(first, y, a.uv, b.uv, c.uv);
     Pixel* const row = &canvas.At(0, y);
-    for (int x = first; x < end; ++x) {
+    for (int x = std::max(first, from); x < last; ++x) {
       Pixel color =
           isOneColor ? a.color : Pixel::From(valueAt(x, y, ToColor(a.color), ToColor(b.color), ToColor(c.color)));
       if (texture) {
@@ -115,6 +126,47 @@ void PaintTriangle(Picture& canvas, const Rect& clip, const Picture* texture, Ve
       Blend(row[x], color);
     }
   }
+}
+
+void CopyPart(Picture& copy, const Picture& edited, const Rect& area) {
+  const Rect part = area.Intersection({Vec2(0), Vec2(copy.width, copy.height)});
+  if (part.IsEmpty() || copy.width != edited.width || copy.height != edited.height) return;
+  const int left = static_cast<int>(part.min.x), width = static_cast<int>(part.max.x) - left;
+  for (int y = static_cast<int>(part.min.y); y < static_cast<int>(part.max.y); ++y) {
+    std::copy_n(&edited.At(left, y), width, &copy.At(left, y));
+  }
+}
+
+/// A triangle of the list, where it may paint and with what.
+struct Placed {
+  Rect reach;
+  std::size_t batch;
+  const int* corners;
+};
+
+/// Each batch's triangles in painting order, with what of the screen each may touch, filed under every strip of rows
+/// that this crosses: a strip then looks at its own triangles only.
+std::vector<std::vector<Placed>> InStrips(const DrawList& list, int height) {
+  std::vector<std::vector<Placed>> strips(static_cast<std::size_t>((height + kStripRows - 1) / kStripRows));
+  const std::vector<DrawList::Vertex>& vertices = list.Vertices();
+  for (std::size_t b = 0; b < list.Batches().size(); ++b) {
+    const DrawList::Batch& batch = list.Batches()[b];
+    for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+      const int* const corners = &list.Indices()[i];
+      const Vec2 a = vertices[corners[0]].position, c = vertices[corners[1]].position,
+                 d = vertices[corners[2]].position;
+      const auto [left, right] = std::minmax({a.x, c.x, d.x});
+      const auto [top, bottom] = std::minmax({a.y, c.y, d.y});
+      const Rect reach = batch.clip.Intersection({{left, top}, {right, bottom}});
+      if (reach.IsEmpty()) continue;
+      const int first = std::max(static_cast<int>(reach.min.y), 0) / kStripRows;
+      const int last = std::min(static_cast<int>(std::ceil(reach.max.y)), height - 1) / kStripRows;
+      for (int strip = first; strip <= last && strip < std::ssize(strips); ++strip) {
+        strips[strip].push_back({reach, b, corners});
+      }
+    }
+  }
+  return strips;
 }
 
 }  // namespace
@@ -127,37 +179,72 @@ Picture Rasterizer::Paint(const DrawList& list, Pixel ground, Picture canvas) {
   const Vec2 size = list.ScreenSize();
   canvas.width = static_cast<int>(size.x);
   canvas.height = static_cast<int>(size.y);
-  canvas.pixels.assign(static_cast<std::size_t>(canvas.width) * canvas.height, ground);
-  // Sheets are decoded here, on the calling thread; the bands only read them.
+  canvas.pixels.resize(static_cast<std::size_t>(canvas.width) * canvas.height);
+  const Rect whole{Vec2(0), Vec2(canvas.width, canvas.height)};
+  PaintAreas(list, ground, {&whole, 1}, canvas);
+  return canvas;
+}
+
+void Rasterizer::Repaint(const DrawList& list, Pixel ground, std::span<const Rect> areas, Picture& canvas) {
+  if (Vec2(canvas.width, canvas.height) != list.ScreenSize()) {
+    canvas = Paint(list, ground, std::move(canvas));
+    return;
+  }
+  PaintAreas(list, ground, areas, canvas);
+}
+
+void Rasterizer::PaintAreas(const DrawList& list, Pixel ground, std::span<const Rect> areas, Picture& canvas) {
+  if (areas.empty()) return;
+  // Sheets are decoded here, on the calling thread; the strips only read them.
   std::vector<const Picture*> textures;
   textures.reserve(list.Batches().size());
   for (const DrawList::Batch& batch : list.Batches()) {
-    textures.push_back(batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity()) : nullptr);
+    textures.push_back(batch.texture ? &textures_.Get(batch.texture, batch.level, std::identity(), CopyPart) : nullptr);
   }
-  // Each row is painted as a whole screen would paint it, whichever band it falls in.
-  const int bands = std::clamp(canvas.height / kLeastBandRows, 1, std::max(mostBands_, 1));
-  const auto paintBand = [&](int band) {
-    const int top = canvas.height * band / bands;
-    const int bottom = canvas.height * (band + 1) / bands;
-    const Rect rows{{0, static_cast<float>(top)}, {size.x, static_cast<float>(bottom)}};
-    for (std::size_t b = 0; b < list.Batches().size(); ++b) {
-      const DrawList::Batch& batch = list.Batches()[b];
-      const Rect clip = batch.clip.Intersection(rows);
-      if (clip.IsEmpty()) continue;
-      const Vertex* const vertices = list.Vertices().data();
-      const int* const indices = &list.Indices()[batch.firstIndex];
-      for (int i = 0; i < batch.indexCount; i += 3) {
-        PaintTriangle(canvas, clip, textures[b], vertices[indices[i]], vertices[indices[i + 1]],
-                      vertices[indices[i + 2]]);
-      }
+  const std::vector<std::vector<Placed>> strips = InStrips(list, canvas.height);
+  struct Part {
+    Rect area;
+    int strip;
+  };
+  std::vector<Part> parts;
+  long pixels = 0;
+  for (const Rect& area : areas) {
+    pixels += static_cast<long>(AreaOf(area));
+    const int last = static_cast<int>(std::ceil(area.max.y)) - 1;
+    for (int strip = static_cast<int>(area.min.y) / kStripRows; strip <= last / kStripRows; ++strip) {
+      const Rect rows{{0, static_cast<float>(strip * kStripRows)},
+                      {static_cast<float>(canvas.width), static_cast<float>((strip + 1) * kStripRows)}};
+      const Rect part = area.Intersection(rows);
+      if (!part.IsEmpty() && strip < std::ssize(strips)) parts.push_back({part, strip});
+    }
+  }
+
+  // Each pixel is painted as a whole screen would paint it, whichever area and strip it falls in.
+  const auto paintPart = [&](const Part& part) {
+    const Rect& area = part.area;
+    const int from = static_cast<int>(area.min.x), to = static_cast<int>(area.max.x);
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y) {
+      std::fill(&canvas.At(from, y), &canvas.At(from, y) + (to - from), ground);
+    }
+    const Rect rows{{0, area.min.y}, {static_cast<float>(canvas.width), area.max.y}};
+    const Vertex* const vertices = list.Vertices().data();
+    for (const Placed& triangle : strips[part.strip]) {
+      if (area.Intersection(triangle.reach).IsEmpty()) continue;
+      const Rect clip = list.Batches()[triangle.batch].clip.Intersection(rows);
+      PaintTriangle(canvas, clip, from, to, textures[triangle.batch], vertices[triangle.corners[0]],
+                    vertices[triangle.corners[1]], vertices[triangle.corners[2]]);
     }
   };
-  {
-    std::vector<std::jthread> helpers;
-    for (int band = 1; band < bands; ++band) helpers.emplace_back(paintBand, band);
-    paintBand(0);
-  }
-  return canvas;
+  // Threads take the parts in turn, so that none waits long for another whose rows paint slowly.
+  const long leastThreadPixels = static_cast<long>(kLeastBandRows) * std::max(canvas.width, 1);
+  const int threads = static_cast<int>(std::clamp<long>(pixels / leastThreadPixels, 1, std::max(mostBands_, 1)));
+  std::atomic<std::size_t> next = 0;
+  const auto paintParts = [&] {
+    for (std::size_t taken; (taken = next++) < parts.size();) paintPart(parts[taken]);
+  };
+  std::vector<std::jthread> helpers;
+  for (int thread = 1; thread < threads; ++thread) helpers.emplace_back(paintParts);
+  paintParts();
 }
 
 }  // namespace tindlewick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/draw/DrawList.h"
 #include "engine/draw/SheetPreparer.h"
 #include "engine/draw/TextureCache.h"
@@ -8,7 +10,8 @@ namespace tindlewick {
 
 /// Paints a draw list in memory, as a graphics card would. Screen captures and render targets use it, so they look
 /// the same with or without a display; so does a window that has no graphics card behind it. A screen is painted in
-/// bands of rows on threads of their own, one for each core up to eight, and each row as one thread would paint it.
+/// strips of rows, which threads of their own take in turn, one for each core up to eight, and each pixel as one
+/// thread painting the whole screen would paint it.
 class Rasterizer final : public SheetHolder {
  public:
   static int DefaultBands();
@@ -16,6 +19,9 @@ class Rasterizer final : public SheetHolder {
 
   /// `canvas` lends its memory: the picture of the frame before will do.
   Picture Paint(const DrawList& list, Pixel ground, Picture canvas = {});
+  /// Paints only `areas` again over `canvas`, which holds the picture of a list of the same size: the whole of it when
+  /// the sizes differ. What a list's `ChangesFrom` the one painted before gives makes the picture that Paint would.
+  void Repaint(const DrawList& list, Pixel ground, std::span<const Rect> areas, Picture& canvas);
   void DropUnusedTextures() { textures_.DropUnused(); }
 
   bool Holds(const std::shared_ptr<const Texture>& texture, int level) override {
@@ -26,6 +32,8 @@ class Rasterizer final : public SheetHolder {
   }
 
  private:
+  void PaintAreas(const DrawList& list, Pixel ground, std::span<const Rect> areas, Picture& canvas);
+
   int mostBands_;
   TextureCache<Picture> textures_;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <glm/common.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Picture.h"
 #include "engine/math/Geometry.h"
@@ -40,9 +43,33 @@ class Texture {
   /// The pixels of a texture made from a picture, to be changed at the same size.
   Picture& Edit() {
     ++version_;
+    edits_.clear();
+    editsFrom_ = version_;
+    return held_;
+  }
+  /// The same, where only `area` changes, in pixels from the upper left: a drawer's copy then takes that part alone.
+  Picture& Edit(const Rect& area) {
+    ++version_;
+    if (edits_.size() == kKnownEdits) {
+      edits_.erase(edits_.begin());
+      ++editsFrom_;
+    }
+    edits_.push_back(area);
     return held_;
   }
   int Version() const { return version_; }
+  /// Where a texture made from a picture has changed since that version, or none when that is not known.
+  std::optional<Rect> ChangedSince(int version) const {
+    if (decode_ || version < editsFrom_ || version >= version_) return std::nullopt;
+    Rect changed = edits_[version - editsFrom_];
+    for (int later = version + 1; later < version_; ++later) {
+      const Rect& area = edits_[later - editsFrom_];
+      changed = {glm::min(changed.min, area.min), glm::max(changed.max, area.max)};
+    }
+    return changed;
+  }
+  /// The pixels of a texture made from a picture, none for a sheet.
+  const Picture* Held() const { return decode_ ? nullptr : &held_; }
 
   const std::string name;
 
@@ -52,6 +79,10 @@ class Texture {
   std::function<Picture()> decode_;
   bool isPackaged_ = false;
   int version_ = 0;
+  /// How far an older version can be brought up to date: `edits_[i]` made version `editsFrom_ + i + 1`.
+  static constexpr std::size_t kKnownEdits = 256;
+  std::vector<Rect> edits_;
+  int editsFrom_ = 0;
 };
 
 }  // namespace tindlewick

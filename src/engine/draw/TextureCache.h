@@ -14,11 +14,12 @@ namespace tindlewick {
 template <class Copy>
 class TextureCache {
  public:
-  /// `makeCopy` turns a Picture into a Copy.
-  template <class MakeCopy>
-  const Copy& Get(const std::shared_ptr<const Texture>& texture, int level, MakeCopy makeCopy) {
+  /// `makeCopy` turns a Picture into a Copy. `update(copy, picture, area)` brings a whole-size copy of a picture that
+  /// was edited in part up to date, in that area of it.
+  template <class MakeCopy, class Update>
+  const Copy& Get(const std::shared_ptr<const Texture>& texture, int level, MakeCopy makeCopy, Update update) {
     Entry& entry = entries_[texture.get()];
-    if (!IsCurrent(entry, *texture)) entry = {texture, texture->Version()};
+    if (!IsCurrent(entry, *texture) && !Updated(entry, *texture, update)) entry = {texture, texture->Version()};
     entry.used = true;
     if (!entry.levels[level]) {
       // Decoding is the dear step, so the smaller sizes that a shrinking popup asks for next are made along with it.
@@ -76,6 +77,17 @@ class TextureCache {
 
   static bool IsCurrent(const Entry& entry, const Texture& texture) {
     return !entry.source.expired() && entry.version == texture.Version();
+  }
+
+  /// A text atlas gains a glyph at a time: its copy takes the new part, where making it anew would copy it all.
+  template <class Update>
+  static bool Updated(Entry& entry, const Texture& texture, Update update) {
+    const std::optional<Rect> changed = texture.ChangedSince(entry.version);
+    if (entry.source.expired() || !changed || !entry.levels[0] || !texture.Held()) return false;
+    update(*entry.levels[0], *texture.Held(), *changed);
+    for (int level = 1; level <= Texture::kSmallestLevel; ++level) entry.levels[level].reset();
+    entry.version = texture.Version();
+    return true;
   }
 
   std::unordered_map<const Texture*, Entry> entries_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <glm/common.hpp>
 #include <stdexcept>
 
 namespace tindlewick {
@@ -36,6 +37,15 @@ std::optional<InputEvent::Kind> KindOf(const SDL_WindowEvent& event) {
   }
 }
 
+void UploadPart(const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>& copy, const Picture& edited,
+                const Rect& area) {
+  const Rect part = area.Intersection({Vec2(0), Vec2(edited.width, edited.height)});
+  if (part.IsEmpty() || !copy) return;
+  const glm::ivec2 corner = part.min, size = part.Size();
+  const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
+  SDL_UpdateTexture(copy.get(), &rect, &edited.At(corner.x, corner.y), edited.width * static_cast<int>(sizeof(Pixel)));
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -63,7 +73,6 @@ Window::Window(const std::string& title, Vec2 size)
       renderer_(window_ ? SDL_CreateRenderer(window_.get(), -1, 0) : nullptr, SDL_DestroyRenderer) {
   if (!renderer_) Fail("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_StopTextInput();
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) renderer_.reset();
@@ -84,8 +93,9 @@ void Window::Poll(std::vector<InputEvent>& events) {
 
 void Window::Present(const DrawList& list, Pixel ground) {
   if (list.LooksLike(onShow_)) return;
+  if (renderer_ && !DrawWithSdl(list, ground)) return onShow_.Reset(Vec2(0));
+  if (!renderer_) DrawInMemory(list, ground);
   onShow_ = list;
-  renderer_ ? DrawWithSdl(list, ground) : DrawInMemory(list, ground);
 }
 
 void Window::DropUnusedTextures() {
@@ -102,37 +112,85 @@ void Window::Adopt(const std::shared_ptr<const Texture>& texture, int level, std
   textures_.Adopt(texture, level, std::move(sizes), [this](const Picture& picture) { return Upload(picture); });
 }
 
+// Only what changed since the frame on show is painted and copied: the rest of the picture and the window is that
+// frame's already. After a change of the window, the frame on show is none, and the whole is.
 void Window::DrawInMemory(const DrawList& list, Pixel ground) {
-  painted_ = rasterizer_.Paint(list, ground, std::move(painted_));
+  const std::vector<Rect> changes = list.ChangesFrom(onShow_);
+  rasterizer_.Repaint(list, ground, changes, painted_);
   SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
   if (!screen) return;
-  SDL_ConvertPixels(std::min(painted_.width, screen->w), std::min(painted_.height, screen->h), SDL_PIXELFORMAT_RGBA32,
-                    painted_.pixels.data(), painted_.width * static_cast<int>(sizeof(Pixel)), screen->format->format,
-                    screen->pixels, screen->pitch);
-  SDL_UpdateWindowSurface(window_.get());
+  std::vector<SDL_Rect> copied;
+  for (const Rect& change : changes) {
+    const glm::ivec2 corner = change.min;
+    const glm::ivec2 end = glm::min(
+        glm::ivec2(change.max), glm::ivec2(std::min(painted_.width, screen->w), std::min(painted_.height, screen->h)));
+    if (end.x <= corner.x || end.y <= corner.y) continue;
+    const int bytesPerPixel = screen->format->BytesPerPixel;
+    SDL_ConvertPixels(end.x - corner.x, end.y - corner.y, SDL_PIXELFORMAT_RGBA32, &painted_.At(corner.x, corner.y),
+                      painted_.width * static_cast<int>(sizeof(Pixel)), screen->format->format,
+                      static_cast<char*>(screen->pixels) + corner.y * screen->pitch + corner.x * bytesPerPixel,
+                      screen->pitch);
+    copied.push_back({corner.x, corner.y, end.x - corner.x, end.y - corner.y});
+  }
+  if (!copied.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
 }
 
-void Window::DrawWithSdl(const DrawList& list, Pixel ground) {
+// As in memory, only what changed is painted again, in the texture that keeps the frame on show, which then covers
+// the window: a window without a graphics card paints every pixel of the frame on the processor.
+bool Window::DrawWithSdl(const DrawList& list, Pixel ground) {
   SDL_Renderer* const renderer = renderer_.get();
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
-  SDL_RenderClear(renderer);
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (batch.clip.IsEmpty()) continue;
-    const glm::ivec2 corner = batch.clip.min;
-    const glm::ivec2 size = batch.clip.Size();
+  const bool isNew = frameSize_ != list.ScreenSize() || !frame_;
+  // The card takes the whole list again for each area, so the changes are painted as the one area that holds them.
+  Rect change{Vec2(0), list.ScreenSize()};
+  if (!isNew) {
+    const std::vector<Rect> changes = list.ChangesFrom(onShow_);
+    if (changes.empty()) return true;
+    change = changes.front();
+    for (const Rect& other : changes) change = {glm::min(change.min, other.min), glm::max(change.max, other.max)};
+  }
+  SDL_Texture* const frame = FrameOnShow(list.ScreenSize());
+  if (!frame || SDL_SetRenderTarget(renderer, frame) != 0) return false;
+  const auto clipTo = [renderer](const Rect& rect) {
+    const glm::ivec2 corner = rect.min;
+    const glm::ivec2 size = rect.Size();
     const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
     SDL_RenderSetClipRect(renderer, &clip);
-
+    return clip;
+  };
+  const SDL_Rect area = clipTo(change);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, ground.a);
+  SDL_RenderFillRect(renderer, &area);
+  // Plain colour blends as the renderer's drawing does, a texture as its own mode says.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const Rect clip = batch.clip.Intersection(change);
+    if (clip.IsEmpty()) continue;
+    clipTo(clip);
     const auto upload = [this](const Picture& picture) { return Upload(picture); };
-    SDL_Texture* const texture = batch.texture ? textures_.Get(batch.texture, batch.level, upload).get() : nullptr;
+    SDL_Texture* const texture =
+        batch.texture ? textures_.Get(batch.texture, batch.level, upload, UploadPart).get() : nullptr;
     const DrawList::Vertex& first = list.Vertices().front();
     SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof first,
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof first, &first.uv.x, sizeof first,
                           static_cast<int>(list.Vertices().size()), &list.Indices()[batch.firstIndex], batch.indexCount,
                           sizeof(int));
   }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, frame, nullptr, nullptr);
   SDL_RenderPresent(renderer);
+  return true;
+}
+
+SDL_Texture* Window::FrameOnShow(Vec2 size) {
+  if (frame_ && frameSize_ == size) return frame_.get();
+  frame_ = {SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(size.x), static_cast<int>(size.y)),
+            SDL_DestroyTexture};
+  frameSize_ = size;
+  if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  return frame_.get();
 }
 
 void Window::KeepScreenAwake(bool keep) { keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
@@ -163,7 +221,11 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_ESCAPE) events.push_back({BackUp});
       return;
-    case SDL_RENDER_DEVICE_RESET: textures_.Clear(); return onShow_.Reset(Vec2(0));
+    case SDL_RENDER_DEVICE_RESET:
+      textures_.Clear();
+      frame_.reset();
+      return onShow_.Reset(Vec2(0));
+    case SDL_RENDER_TARGETS_RESET: frame_.reset(); return onShow_.Reset(Vec2(0));
     case SDL_WINDOWEVENT:
       if (const auto kind = KindOf(event.window)) events.push_back({*kind, PixelSize()});
       return onShow_.Reset(Vec2(0));

@@ -44,17 +44,23 @@ class Window final : public SheetHolder {
     ~Video();
   };
 
-  void DrawWithSdl(const DrawList& list, Pixel ground);
+  /// False when the frame could not be painted.
+  bool DrawWithSdl(const DrawList& list, Pixel ground);
   void DrawInMemory(const DrawList& list, Pixel ground);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   Vec2 FromWindow(int x, int y) const;
   Owned<SDL_Texture> Upload(const Picture& picture) const;
+  /// The texture that keeps the frame on show, made anew at another size.
+  SDL_Texture* FrameOnShow(Vec2 size);
 
   Video video_;
   Owned<SDL_Window> window_;
   /// None without a graphics card: SDL's own software triangles are unfiltered, and large ones crash it.
   Owned<SDL_Renderer> renderer_;
   TextureCache<Owned<SDL_Texture>> textures_;
+  /// What the graphics card painted of the frame on show, which the next changes only where it differs.
+  Owned<SDL_Texture> frame_{nullptr, nullptr};
+  Vec2 frameSize_{0};
   Rasterizer rasterizer_;
   Picture painted_;
   DrawList onShow_;
