@@ -83,7 +83,8 @@ class Visit : public Trackable {
     }
 
     const std::int64_t surplus = auditor_->Balance() - books_.Balance();
-    if (auditor_->IsGrant(surplus)) books_.grants += surplus;
+    // Most frames change no coin, and nothing is granted in them.
+    if (surplus != 0 && auditor_->IsGrant(surplus)) books_.grants += surplus;
     CheckBalance("after a frame");
   }
 
