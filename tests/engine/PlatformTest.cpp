@@ -261,12 +261,11 @@ TEST_F(StoredSettingsTest, AFileMovedAsideIsToldInOneFormWithTheNameItNowHas) {
   ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
   const StoredSettings special(file);
 
-  std::vector<std::string> messages;
-  for (const auto& line : log.lines) messages.push_back(line.message);
   const std::string name = file.string();
-  EXPECT_THAT(messages, ElementsAre(name + " was damaged; it is kept as " + name + ".damaged-1",
-                                    name + " is no regular file, so it is not read; it is kept as " + name +
-                                        ".damaged-2 and the settings start afresh"));
+  const auto told = [](const std::string& message) { return testing::Field(&LogCapture::Line::message, message); };
+  EXPECT_THAT(log.lines, ElementsAre(told(name + " was damaged; it is kept as " + name + ".damaged-1"),
+                                     told(name + " is no regular file, so it is not read; it is kept as " + name +
+                                          ".damaged-2 and the settings start afresh")));
 }
 
 class SettingsTest : public testing::Test {
