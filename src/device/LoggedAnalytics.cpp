@@ -11,15 +11,15 @@ void LoggedAnalytics::Start(const AttributionConfig& config) { config.log("analy
 void LoggedAnalytics::TrackEvent(const AttributionEvent& event) {
   std::string line = "analytics stand-in: event " + event.token;
   for (const auto& [name, value] : event.callbackParameters) line += fmt::format(" {}={}", name, value);
-  Log::Info(line);
+  Log::Debug(line);
 }
 
-void LoggedAnalytics::Initialize() { Log::Info("analytics stand-in: game analytics started"); }
+void LoggedAnalytics::Initialize() { Log::Debug("analytics stand-in: game analytics started"); }
 
-void LoggedAnalytics::Stop() { Log::Info("analytics stand-in: game analytics stopped"); }
+void LoggedAnalytics::Stop() { Log::Debug("analytics stand-in: game analytics stopped"); }
 
 void LoggedAnalytics::NewDesignEvent(const std::string& name, std::optional<float> value) {
-  Log::Info("analytics stand-in: design event " + name + (value ? fmt::format(" {}", *value) : ""));
+  Log::Debug("analytics stand-in: design event " + name + (value ? fmt::format(" {}", *value) : ""));
 }
 
 }  // namespace tindlewick

@@ -1,11 +1,9 @@
 #include "device/NotificationTray.h"
 
-#include <fmt/format.h>
-
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlayerFiles.h"
 #include "helpers/FileWriter.h"
-#include "helpers/SafeFile.h"
 #include "services/common/CheckedJson.h"
 
 namespace tindlewick {
@@ -30,12 +28,7 @@ void NotificationTray::Resume() {
 }
 
 void NotificationTray::OnCreate() {
-  std::optional<std::string> text;
-  try {
-    text = SafeFile::ReadPlayerFile(ListFile(), kLongestFile);
-  } catch (const SafeFile::Unfit& unfit) {
-    Log::Error(fmt::format("{}; it is kept as {}", unfit.what(), SafeFile::KeepAside(ListFile()).string()));
-  }
+  const std::optional<std::string> text = PlayerFiles::ReadOrKeepAside(ListFile(), kLongestFile).content;
   if (!text) return;
   scheduled_ = CheckedJson::Read<std::vector<Entry>>(*text, ListFile().string()).value_or(std::vector<Entry>());
   std::erase_if(scheduled_, [](const Entry& entry) { return entry.due <= DateTime::UtcNow(); });

@@ -71,13 +71,6 @@ Descriptor OpenRegular(const fs::path& path, int flags) {
   return file;
 }
 
-fs::path FreeNameBeside(const fs::path& path) {
-  for (int number = 1;; ++number) {
-    fs::path aside = path.string() + ".damaged-" + std::to_string(number);
-    if (!fs::exists(fs::symlink_status(aside))) return aside;
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -138,18 +131,6 @@ void Write(const fs::path& path, std::string_view content) {
   // The rename itself survives a power cut only once the folder is on disk.
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (directory.IsOpen()) fsync(directory.Number());
-}
-
-fs::path KeepAside(const fs::path& path) {
-  fs::path aside = FreeNameBeside(path);
-  fs::rename(path, aside);
-  return aside;
-}
-
-fs::path KeepCopy(const fs::path& path, std::string_view content) {
-  fs::path aside = FreeNameBeside(path);
-  Write(aside, content);
-  return aside;
 }
 
 bool IsPlainName(std::string_view name) {

@@ -20,6 +20,7 @@ class Unfit : public std::runtime_error {
 
 /// The whole of a player's file, or none when it does not exist. Only a regular file of at most `longest` bytes is
 /// read, and nothing waits: a pipe, a device or a longer file throws Unfit, any other failure std::system_error.
+/// The stores read through `PlayerFiles` in the engine, which moves an unfit file aside and says so.
 std::optional<std::string> ReadPlayerFile(const std::filesystem::path& path, std::uintmax_t longest);
 
 /// Appends to a player's file, made if missing; one that is no regular file throws Unfit, and nothing waits.
@@ -28,12 +29,6 @@ void AppendPlayerFile(const std::filesystem::path& path, std::string_view conten
 /// Replaces the file so that a crash or a failure at any moment leaves either the old or the new content whole.
 /// Missing folders are created.
 void Write(const std::filesystem::path& path, std::string_view content);
-
-/// Moves a damaged file to a name beside it that overwrites nothing ("name.damaged-1", ...) and returns that name.
-std::filesystem::path KeepAside(const std::filesystem::path& path);
-
-/// Writes the content of a damaged file under such a name, and leaves the file in place until it is replaced.
-std::filesystem::path KeepCopy(const std::filesystem::path& path, std::string_view content);
 
 /// Whether a name from outside may become one component of a path: no separators, no "..", no control characters.
 bool IsPlainName(std::string_view name);

@@ -41,6 +41,28 @@ TEST(CommandLine, BadInputEndsWithOneLineThatSaysWhatIsWrong) {
   }
 }
 
+// A player's console says where the log file is, and keeps the lines by which a developer follows the game for who
+// asks for every line.
+TEST(CommandLine, TheConsoleNamesTheLogFileAndPrintsDebugLinesOnlyWhenAsked) {
+  const TempFolder home;
+  SafeFile::Write(home / "every-line.json", R"({"boot": {"logLevel": "Log"}})");
+  const std::string game = (Desktop::ProgramFolder() / "tindlewick").string() + " --data-dir data";
+  const std::string debugLine = "Requesting a rewarded ad";
+
+  const std::string inHome = "cd " + home.Path().string() + "; export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; ";
+  const ShellResult shipped = Shell(inHome + "timeout -s TERM 15 " + game);
+  EXPECT_THAT(shipped.output,
+              HasSubstr("log file: " + (home / "data/tindlewick/GameTemp/Log/app.log").string() + "\n"));
+  EXPECT_THAT(shipped.output, testing::Not(HasSubstr(debugLine)));
+  EXPECT_THAT(shipped.output, testing::Not(HasSubstr("Interstitial loaded")));
+
+  // Until the line shows or the game has ended, and no longer.
+  const ShellResult everyLine = Shell(
+      inHome + "timeout 120 " + game + " --settings every-line.json 2>err & game=$!; until grep -qF '" + debugLine +
+      "' err || ! kill -0 $game 2>/dev/null; do sleep 0.1; done; kill -TERM $game; wait $game; cat err");
+  EXPECT_THAT(everyLine.output, HasSubstr(debugLine));
+}
+
 TEST(CommandLine, NoFolderNameLeadsOutOfTheDataFolder) {
   const TempFolder home;
   SafeFile::Write(home / "escape.json", R"({"app": {"productName": "../../escaped"}})");

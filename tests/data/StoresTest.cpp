@@ -146,7 +146,7 @@ TEST(Database, AFileThatIsNoRegularOneOrTooLongIsMovedAsideUnreadAndTheListStart
     base.InsertData("S", Score{5});
     EXPECT_EQ(SafeFile::Read(file), Hex("EE 0500"));
   }
-  EXPECT_THAT(game.errors, testing::Each(testing::HasSubstr("S1.damaged-1 and the list starts empty")));
+  EXPECT_THAT(game.errors, testing::Each(testing::HasSubstr(aside.string() + " and the list starts empty")));
 }
 
 TEST(Database, TakesPlainNamesOnly) {

@@ -251,6 +251,23 @@ TEST_F(StoredSettingsTest, AFileThatIsNoRegularOneOrTooLongIsMovedAsideUnread) {
   }
 }
 
+// However a file came to be unusable, the log tells it in one form, with the whole name of the file moved aside.
+TEST_F(StoredSettingsTest, AFileMovedAsideIsToldInOneFormWithTheNameItNowHas) {
+  SafeFile::Write(file, "int\tbet\t5\n");
+  StoredSettings damaged(file);
+  ASSERT_TRUE(Saved(damaged));
+  Log::Drain();
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  const StoredSettings special(file);
+
+  const std::string name = file.string();
+  const auto told = [](const std::string& message) { return testing::Field(&LogCapture::Line::message, message); };
+  EXPECT_THAT(log.lines, ElementsAre(told(name + " was damaged; it is kept as " + name + ".damaged-1"),
+                                     told(name + " is no regular file, so it is not read; it is kept as " + name +
+                                          ".damaged-2 and the settings start afresh")));
+}
+
 class SettingsTest : public testing::Test {
  protected:
   fs::path Write(const char* name, std::string_view content) {

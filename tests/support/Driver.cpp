@@ -138,7 +138,9 @@ Node* Driver::Show(std::string_view nodeXml) {
 }
 
 void Driver::Record(const std::string& message, const std::string&, LogType type) {
-  if (type == LogType::Log || type == LogType::Warning) return otherLogLines.push_back(message);
+  if (type == LogType::Debug || type == LogType::Log || type == LogType::Warning) {
+    return otherLogLines.push_back(message);
+  }
   errors.push_back(message);
   const auto explains = [&](const std::string& fragment) { return message.find(fragment) != std::string::npos; };
   if (!unexpectedError_ && std::ranges::none_of(expectedErrors_, explains)) unexpectedError_ = message;

@@ -97,7 +97,7 @@ void PlayFabHandler::OnUpdate() {
 // Logins.
 
 void PlayFabHandler::LoginWithFacebook(Delegate<void(bool)> callback) {
-  Log::Info("PlayFab LoginWithFacebook");
+  Log::Debug("PlayFab LoginWithFacebook");
   loginFinishedCallback = std::move(callback);
   Login();
 }
@@ -109,7 +109,7 @@ void PlayFabHandler::Login() {
 }
 
 void PlayFabHandler::LoginSucceeded(const std::string& playerId) {
-  Log::Info("PlayFab login success: " + playerId);
+  Log::Debug("PlayFab login success: " + playerId);
   isLoading = false;
   isLoggedIn = true;
   playFabID = playerId;
@@ -125,14 +125,14 @@ void PlayFabHandler::LoginSucceeded(const std::string& playerId) {
 }
 
 void PlayFabHandler::LoginFailed(const std::string& errorReport) {
-  Log::Info("PlayFab login failure: " + errorReport);
+  Log::Debug("PlayFab login failure: " + errorReport);
   isLoading = false;
   if (auto callback = std::exchange(loginFinishedCallback, nullptr)) return callback(false);
   SkipLogin();
 }
 
 void PlayFabHandler::SkipLogin() {
-  Log::Info("PlayFab SkipLogin");
+  Log::Debug("PlayFab SkipLogin");
   ReportPlayerDataLoaded();
 }
 
@@ -209,7 +209,7 @@ std::string PlayFabHandler::JoinData(const std::vector<std::pair<std::string, st
 
 void PlayFabHandler::SaveDataToCloud() {
   if (!isLoggedIn || hasConflictToResolve) return;
-  Log::Info("PlayFab SaveDataToCloud");
+  Log::Debug("PlayFab SaveDataToCloud");
   const std::string savedAt = StoredTime::Format(DateTime::Now());
   Stored().SetString(kLastTimeSaved, savedAt);
   ICloudService* service = Service();
@@ -220,7 +220,7 @@ void PlayFabHandler::SaveDataToCloud() {
        [](std::uint32_t version) {
          Stored().SetInt(Keys::LocalSaveFileID, static_cast<int>(std::min<std::uint32_t>(version, kMaxInt)));
          Stored().SetInt(Keys::LocalDataSuccessfullyUploaded, 1);
-         Log::Info("PlayFab Successfully updated user data");
+         Log::Debug("PlayFab Successfully updated user data");
        }},
       {this, [](const std::string& errorReport) { Log::Warning("PlayFab Update user data failure: " + errorReport); }});
 }
@@ -330,7 +330,7 @@ void PlayFabHandler::SendUserData(const std::string& firstName, const std::strin
   const Settings& settings = Engine::I().GetSettings();
   const std::string address = settings.Text("cloud.statsAddress");
   const std::string key = settings.Text("cloud.signingKey");
-  if (address.empty()) return Log::Info("PlayFab SendUserData: no stats address is set");
+  if (address.empty()) return Log::Debug("PlayFab SendUserData: no stats address is set");
   const bool keyIsPlain =
       key.size() == kSigningKeyLength && std::ranges::all_of(key, [](char c) { return std::isalnum(c & 0xff); });
   if (!keyIsPlain) return Log::Warning("PlayFab SendUserData: the signing key must be 10 letters and digits");
@@ -350,9 +350,9 @@ Routine PlayFabHandler::SendStats(std::string url) {
   const auto transfer = Engine::I().Http().Send(HttpRequest::Get(std::move(url)));
   while (!transfer->IsDone()) co_await NextFrame();
   if (transfer->Ok()) {
-    Log::Info("WWW Ok!");
+    Log::Debug("WWW Ok!");
   } else {
-    Log::Info("WWW Error: " + transfer->error);
+    Log::Debug("WWW Error: " + transfer->error);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "data/stores/AccountFile.h"
 #include "data/stores/CanSaveEventManager.h"
 #include "data/stores/ThingChecker.h"
+#include "engine/platform/PlayerFiles.h"
 #include "engine/scene/Guarded.h"
 #include "framework/definitions/AppConst.h"
 #include "framework/definitions/SampleDataKey.h"
@@ -55,7 +56,7 @@ void WriteFile(const FileWriter::OnEnd& onEnd) {
   auto write = [path = store.dataFilePath, content = std::string(AsText(AccountFile::Format(*store.dataCache))),
                 damaged = store.damagedFile] {
     if (damaged && *damaged) {
-      SafeFile::KeepCopy(path, **damaged);
+      PlayerFiles::KeepCopy(path, **damaged);
       damaged->reset();
     }
     SafeFile::Write(path, content);
@@ -97,9 +98,7 @@ void ClearTheFolder() {
   const fs::path folder = fileDir();
   const fs::file_status status = fs::symlink_status(folder);
   if (!fs::exists(status) || fs::is_directory(fs::status(folder))) return;
-  const fs::path aside = SafeFile::KeepAside(folder);
-  Log::Error(
-      fmt::format("{} is no folder; it is kept as {} so that the game can save", folder.string(), aside.string()));
+  PlayerFiles::KeepAside(folder, folder.string() + " is no folder", " so that the game can save");
 }
 
 void LoadFile() {
@@ -108,13 +107,8 @@ void LoadFile() {
   store.isFileUnreadable = true;
   // A write of the file may still be on its way; what a listener of another write throws is no reason to stop.
   Guarded(FileWriter::Finish);
-  std::optional<std::string> file;
-  try {
-    file = SafeFile::ReadPlayerFile(store.dataFilePath, kLongestFile);
-  } catch (const SafeFile::Unfit& unfit) {
-    const fs::path aside = SafeFile::KeepAside(store.dataFilePath);
-    Log::Error(fmt::format("{}; it is kept as {} and the game goes on without it", unfit.what(), aside.string()));
-  }
+  std::optional<std::string> file =
+      PlayerFiles::ReadOrKeepAside(store.dataFilePath, kLongestFile, " and the game goes on without it").content;
   store.isFileUnreadable = false;
   if (!file) return FileWriter::Write(store.dataFilePath, {}, LogFailure);
 

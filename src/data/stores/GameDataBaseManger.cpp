@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/platform/Log.h"
+#include "engine/platform/PlayerFiles.h"
 #include "framework/definitions/AppConst.h"
 #include "helpers/SafeFile.h"
 
@@ -49,13 +49,7 @@ void GameDataBaseManger::ClearnCache(std::string_view name, std::string_view typ
 std::string GameDataBaseManger::ReadFile(const fs::path& path) {
   // Far beyond any list the game keeps; a longer file, or one that is no regular file, is moved aside unread.
   constexpr std::uintmax_t kLongestFile = 32 << 20;
-  try {
-    return SafeFile::ReadPlayerFile(path, kLongestFile).value_or("");
-  } catch (const SafeFile::Unfit& unfit) {
-    Log::Error(fmt::format("{}; it is kept as {} and the list starts empty", unfit.what(),
-                           SafeFile::KeepAside(path).filename().string()));
-    return {};
-  }
+  return PlayerFiles::ReadOrKeepAside(path, kLongestFile, " and the list starts empty").content.value_or("");
 }
 
 void GameDataBaseManger::WriteFile(const fs::path& path, ByteSpan content) { SafeFile::Write(path, AsText(content)); }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <typeinfo>
@@ -24,6 +25,7 @@ struct Line {
 };
 
 struct State {
+  std::atomic<bool> printsDebugLines = false;
   Event<const std::string&, const std::string&, LogType> stream;
   bool telling = false;
   bool keeping = false;
@@ -52,6 +54,7 @@ const char* Prefix(LogType type) {
 }
 
 void Print(const Line& line) {
+  if (line.type == LogType::Debug && !Shared().printsDebugLines) return;
   const std::string text = Prefix(line.type) + line.message + "\n" + line.stackTrace;
   std::fwrite(text.data(), 1, text.size(), stderr);
 }
@@ -78,7 +81,7 @@ void Postpone(Line line) {
 }  // namespace
 
 void Write(LogType type, std::string_view message) {
-  const bool traced = type != LogType::Log && type != LogType::Warning;
+  const bool traced = type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
   Line line{type, std::string(message), traced ? StackTrace("tindlewick::Log::") : ""};
   Print(line);
   if (OnMainThread()) {
@@ -88,6 +91,8 @@ void Write(LogType type, std::string_view message) {
   }
 }
 
+void Debug(std::string_view message) { Write(LogType::Debug, message); }
+
 void Info(std::string_view message) { Write(LogType::Log, message); }
 
 void Warning(std::string_view message) { Write(LogType::Warning, message); }
@@ -96,9 +101,13 @@ void Error(std::string_view message) { Write(LogType::Error, message); }
 
 void Exception(const std::exception& exception) { Write(LogType::Exception, Describe(exception)); }
 
+void Console(std::string_view message) { Print({LogType::Log, std::string(message), ""}); }
+
 std::string Describe(const std::exception& exception) {
   return Demangle(typeid(exception).name()) + ": " + exception.what();
 }
+
+void PrintDebugLines(bool print) { Shared().printsDebugLines = print; }
 
 Event<const std::string&, const std::string&, LogType>& Stream() { return Shared().stream; }
 

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PlayerFiles.h"
 #include "engine/platform/SaveHealth.h"
 #include "engine/scene/Guarded.h"
 #include "helpers/DamagedKeys.h"
 #include "helpers/FileWriter.h"
-#include "helpers/SafeFile.h"
 
 // The file is a header line, a line "type<TAB>key<TAB>value" for each entry and an end line, which gives a cut-off file
 // away. Entries stand alone, so damage costs only the lines it touches. Control characters and "%" are written "%xx".
@@ -73,26 +73,17 @@ std::optional<std::string> Unescape(std::string_view escaped) {
   return text;
 }
 
-/// Runs on the file writer's thread. The damaged file makes way only once its successor is on disk, or a full disk
-/// would cost the whole entries too.
-void ReplaceDamagedFile(const std::filesystem::path& file, std::string_view content) {
-  const std::filesystem::path successor = file.string() + ".new";
-  SafeFile::Write(successor, content);
-  if (std::filesystem::exists(file)) {
-    const std::filesystem::path aside = SafeFile::KeepAside(file);
-    Log::Error(fmt::format("{} was damaged and is kept as {}", file.string(), aside.filename().string()));
-  }
-  std::filesystem::rename(successor, file);
-}
-
 }  // namespace
 
 StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) {
   // A write of the file may still be on its way.
   FileWriter::Finish();
   try {
-    const std::optional<std::string> content = ReadOrKeepAside();
-    if (!content || Parse(*content)) return;
+    const PlayerFiles::Found found =
+        PlayerFiles::ReadOrKeepAside(file_, kLongestFile, " and the settings start afresh");
+    // A file takes the place of one moved aside, as of a damaged one.
+    changed_ = found.keptAside;
+    if (!found.content || Parse(*found.content)) return;
     fileState_ = FileState::Damaged;
     changed_ = true;
     Save();
@@ -106,17 +97,6 @@ StoredSettings::~StoredSettings() {
   // What a listener throws as the writer finishes is logged: a destructor never throws.
   if (!HasLanded()) Guarded(FileWriter::Finish);
   SaveHealth::Forget(this);
-}
-
-std::optional<std::string> StoredSettings::ReadOrKeepAside() {
-  try {
-    return SafeFile::ReadPlayerFile(file_, kLongestFile);
-  } catch (const SafeFile::Unfit& unfit) {
-    const std::filesystem::path aside = SafeFile::KeepAside(file_);
-    Log::Error(fmt::format("{}; it is kept as {} and the settings start afresh", unfit.what(), aside.string()));
-    changed_ = true;
-    return std::nullopt;
-  }
 }
 
 template <class T>
@@ -190,7 +170,7 @@ bool StoredSettings::Save() {
   changed_ = false;
   ++landings_;
   if (fileState_ == FileState::Damaged) {
-    FileWriter::Add(file_, [file = file_, content = Format()] { ReplaceDamagedFile(file, content); },
+    FileWriter::Add(file_, [file = file_, content = Format()] { PlayerFiles::ReplaceDamaged(file, content); },
                     {this, &StoredSettings::Replaced});
   } else {
     FileWriter::Write(file_, Format(), {this, &StoredSettings::Landed});

@@ -66,7 +66,6 @@ class StoredSettings : public Trackable {
   void Set(std::string_view key, Value value);
 
   /// Takes every whole entry, and tells whether the content was whole too.
-  std::optional<std::string> ReadOrKeepAside();
   bool Parse(std::string_view content);
   bool ParseEntry(std::string_view line);
   std::string Format() const;

@@ -52,8 +52,11 @@ LogQueue& Logs() {
 }  // namespace
 
 void LogManger::Init(bool isLogToFile, MyLogLevel logLevel) {
+  // Who asks for every line is a developer, who follows the game by its debug lines on the console too.
+  Log::PrintDebugLines(logLevel == MyLogLevel::Log);
   if (isLogToFile && !file_) {
     file_ = std::make_shared<LogFile>(logFilePath());
+    Log::Console("log file: " + logFilePath());
     // The engine shares the file, which so outlasts this component and hears the last line of a quit.
     Engine::I().onSave.Add([file = file_] { file->Flush(); });
     SchudleManger::I().LoopSchudle({this, &LogManger::WriteLogToFile}, kFlushSeconds);

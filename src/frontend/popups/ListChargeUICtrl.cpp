@@ -31,7 +31,7 @@ void ListChargeUICtrl::OnStart() {
                                                [this, coins = kPacks.at(pack->SiblingIndex())] { TakePack(coins); });
   }
   tipText->text = "100 COINS = $1.00 GAME DOLLAR";
-  Log::Info("ListChargeUICtrl  " + GetNode()->name);
+  Log::Debug("ListChargeUICtrl  " + GetNode()->name);
 
   AdsSuperManager& ads = AdsSuperManager::I();
   if (!ads.VideoAdIsLoadOk()) ads.LoadVideoAD();

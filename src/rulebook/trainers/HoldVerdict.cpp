@@ -33,7 +33,7 @@ bool IsGoodEnoughHold(const TrainerResult& result, const HoldPattern& hold, int 
 int CreditsOf(const HoldTotals& totals, const HoldPattern& hold) {
   const auto found = std::ranges::find(totals, hold, &HoldTotal::hold);
   if (found != totals.end()) return found->total;
-  Log::Info("NOT found!");
+  Log::Debug("NOT found!");
   return 0;
 }
 
@@ -44,10 +44,10 @@ HoldPattern AcceptedHold(const HoldTotals& totals, const HoldPattern& player, in
   const int playerSum = CreditsOf(totals, player);
   // A best hold that pays nothing leaves no loss to measure.
   const double ratio = bestSum == 0 ? 0 : static_cast<double>(bestSum - playerSum) / bestSum;
-  Log::Info(fmt::format("trainerCredits: {}", bestSum));
-  Log::Info(fmt::format("playerCredits: {}", playerSum));
-  Log::Info(fmt::format("-> {}", bestSum - playerSum));
-  Log::Info(fmt::format("CREDIT DIFFERENCE: {}", ratio));
+  Log::Debug(fmt::format("trainerCredits: {}", bestSum));
+  Log::Debug(fmt::format("playerCredits: {}", playerSum));
+  Log::Debug(fmt::format("-> {}", bestSum - playerSum));
+  Log::Debug(fmt::format("CREDIT DIFFERENCE: {}", ratio));
   const bool forgiven = ratio <= LargestLoss(wildCardsDealt) || (player == HoldPattern{} && winPerc < kHopelessMeanPay);
   return forgiven ? player : best;
 }

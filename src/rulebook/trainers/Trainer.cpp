@@ -29,8 +29,8 @@ Trainer::Trainer(std::span<const Card> deck, const Hand& hand, Report report, st
       deck_(deck.begin(), deck.end()),
       report_(std::move(report)),
       betIncrement_(betIncrement) {
-  Log::Info("Start trainer for: " + paytable_->modeName);
-  Log::Info("HAND: " + Describe(hand));
+  Log::Debug("Start trainer for: " + paytable_->modeName);
+  Log::Debug("HAND: " + Describe(hand));
   HandDetector::instance().SetPaytable(paytable_);
   DrawCensus::Prepare(paytable_);
 }

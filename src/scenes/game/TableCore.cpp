@@ -173,7 +173,7 @@ void TableCore::DealButtonPressed() {
 void TableCore::DebugDeal(const Hand& cards) {
   std::string dealt;
   for (const Card& card : cards) dealt += " " + card.ToString();
-  Log::Info("DebugDeal" + dealt);
+  Log::Debug("DebugDeal" + dealt);
   if (!hasDealed && !busy_) Deal();
 }
 

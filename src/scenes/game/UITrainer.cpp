@@ -17,7 +17,7 @@ namespace tindlewick {
 void UITrainer::OnCreate() { RequireBindings(*this, {"gameCore", "gameCoreMulti"}); }
 
 void UITrainer::ShowNotOptimal(const Hand& hand) {
-  Log::Info("ShowNotOptimal");
+  Log::Debug("ShowNotOptimal");
   optimalCounter = 0;
   const int shown = CountUp(PlayerPrefKeys::TrainerTooltipShowCounter);
   if (shown > kTooltipShows) toolTip->SetActive(false);

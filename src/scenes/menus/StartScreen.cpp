@@ -82,7 +82,7 @@ void StartScreen::InitAdjust() {
   config.eventBuffering = true;
   config.sendInBackground = false;
   config.launchDeferredDeeplink = true;
-  config.log = [](const std::string& line) { Log::Info(line); };
+  config.log = [](const std::string& line) { Log::Debug(line); };
   AnalyticsHandlerAdjust::StartSdk(std::move(config));
 }
 
@@ -127,7 +127,7 @@ void StartScreen::TrackNotificationsEvents() {
   // A last start that cannot be read counts as this one.
   const DateTime lastStart = StoredTime::Read(Keys::LastStartupDateTime).value_or(now);
   const double seconds = std::floor((now - lastStart).TotalSeconds());
-  Log::Info(fmt::format("secondsSinceLastStart: {}", static_cast<std::int64_t>(seconds)));
+  Log::Debug(fmt::format("secondsSinceLastStart: {}", static_cast<std::int64_t>(seconds)));
   const AnalyticsEvent* event = nullptr;
   for (const ReturnEvent& row : kReturnEvents) {
     if (seconds >= row.seconds) {
@@ -141,7 +141,7 @@ void StartScreen::TrackNotificationsEvents() {
   }
   if (event) {
     MGF::analytics.TrackEvent(*event);
-    Log::Info(fmt::format("Tracking Event: {}", event->name));
+    Log::Debug(fmt::format("Tracking Event: {}", event->name));
     Stored().SetInt(Keys::HasToTrackNotificationEvent, 0);
   }
   StoredTime::Write(Keys::LastStartupDateTime, now);

@@ -33,7 +33,7 @@ void AppLovinHelper::TakeInterstitialEvent(std::string_view ev) {
   } else if (Contains(ev, "LOADEDINTER")) {
     interstitialLoadFailed = false;
   } else if (ev == "LOADINTERFAILED") {
-    Log::Info("FAILED INTERSTITIAL");
+    Log::Debug("FAILED INTERSTITIAL");
     if (Util::NetAvailable()) interstitialLoadFailed = true;
     interstitialAdLoadFailed();
   }
@@ -41,15 +41,15 @@ void AppLovinHelper::TakeInterstitialEvent(std::string_view ev) {
 
 void AppLovinHelper::TakeVideoEvent(std::string_view ev) {
   if (Contains(ev, "REWARDAPPROVEDINFO")) {
-    Log::Info("REWARD");
+    Log::Debug("REWARD");
   } else if (Contains(ev, "LOADEDREWARDED")) {
     videoLoadFailed = false;
   } else if (Contains(ev, "LOADREWARDEDFAILED")) {
-    Log::Info("FAILED VIDEO");
+    Log::Debug("FAILED VIDEO");
     if (Util::NetAvailable()) videoLoadFailed = true;
     videoAdLoadFailed();
   } else if (Contains(ev, "HIDDENREWARDED")) {
-    Log::Info("CLOSED");
+    Log::Debug("CLOSED");
     videoAdClosed();
   }
 }

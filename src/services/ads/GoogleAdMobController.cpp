@@ -69,7 +69,7 @@ void GoogleAdMobController::AnswerVideo(bool isEarned) {
 }
 
 void GoogleAdMobController::Report(const std::string& line) const {
-  if (openLog) Log::Info(line);
+  if (openLog) Log::Debug(line);
 }
 
 }  // namespace tindlewick

@@ -76,7 +76,7 @@ void AnalyticsHandlerAdjust::Init(const AnalyticsConfiguration&) {
 }
 
 void AnalyticsHandlerAdjust::TrackWithoutValue(const std::string& eventID) {
-  Log::Info("An attribution event cannot track a value: sending " + eventID + " without it");
+  Log::Debug("An attribution event cannot track a value: sending " + eventID + " without it");
   TrackEvent(eventID);
 }
 

@@ -10,9 +10,9 @@ namespace tindlewick {
 
 void AdIDTool::OnStart() {
   GetNode()->KeepAcrossScenes();
-  Log::Info("RequestAdvertisingIdentifierAsync");
+  Log::Debug("RequestAdvertisingIdentifierAsync");
   Sdks::I().advertisingId->Request([](const std::string& id, bool isTrackingEnabled, const std::string& error) {
-    Log::Info("AD ID " + id + " " + StringHelper::ToText(isTrackingEnabled) + " " + error);
+    Log::Debug("AD ID " + id + " " + StringHelper::ToText(isTrackingEnabled) + " " + error);
     AdIDReady = true;
     trackingEnabled = isTrackingEnabled;
     advertisingId = id;

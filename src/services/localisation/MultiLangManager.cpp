@@ -28,7 +28,7 @@ int MultiLangManager::GetSystemLangType() {
 }
 
 void MultiLangManager::MyInit() {
-  Log::Info("now system language is " + SDKManager::I().GetSystemLanguage());
+  Log::Debug("now system language is " + SDKManager::I().GetSystemLanguage());
   langType = NowLanguageType();
   if (langType == kNoLanguage) langType = GetSystemLangType();
   if (langType == kNoLanguage) langType = kEnglish;

@@ -10,7 +10,7 @@ namespace tindlewick {
 
 void NotificationHandlerAndroid::ScheduleNotification(const std::string& title, const std::string& text,
                                                       int notificationID, int delayInSeconds) {
-  Log::Info(fmt::format("ScheduleNotification: {} / {} / {}", text, notificationID, delayInSeconds));
+  Log::Debug(fmt::format("ScheduleNotification: {} / {} / {}", text, notificationID, delayInSeconds));
   Sdks::I().builderNotifications->Schedule({.id = notificationID,
                                             .title = title,
                                             .text = text,

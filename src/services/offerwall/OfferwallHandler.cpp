@@ -33,8 +33,8 @@ void OfferwallHandler::OnDisable() {
 
 void OfferwallHandler::OfferwallAdCreditedEvent(const IOfferwallSdk::Credits& dict) {
   const std::string text = ValueOf(dict, "credits");
-  Log::Info("I got OfferwallAdCreditedEvent, current credits = " + text +
-            " totalCredits = " + ValueOf(dict, "totalCredits"));
+  Log::Debug("I got OfferwallAdCreditedEvent, current credits = " + text +
+             " totalCredits = " + ValueOf(dict, "totalCredits"));
   const std::int64_t credits = StringHelper::TryParse<std::int64_t>(text).value_or(0);
   if (credits <= 0) return;
   CoinBalance::GrantAndTell(credits, [updateCash = updateCash] { updateCash(); });

@@ -60,7 +60,7 @@ void TapjoyController::Tapjoy_Init() {
   if (GetValue()) return;
   Connect();
   Sdk().SetPrivacyPolicy({.subjectToGdpr = true, .userConsent = "1", .belowConsentAge = true, .usPrivacy = "1YYY"});
-  Log::Info("Tapjoy Version:" + Sdk().Version());
+  Log::Debug("Tapjoy Version:" + Sdk().Version());
 }
 
 bool TapjoyController::hasKay() const { return Engine::I().Stored().HasKey(key); }

@@ -20,7 +20,7 @@ void MGFConfiguration::Init() {
   isInitialised = true;
   CurrentPlatform& current = CurrentPlatform::instance();
   if (isAmazon) current.SetPlatformToAmazon();
-  Log::Info("Platform is " + current.platform);
+  Log::Debug("Platform is " + current.platform);
 
   const auto* gameServices = World::I().FindComponent<FireOSGameServices>();
   if (gameServices && !current.IsFireOS()) gameServices->GetNode()->Destroy();

@@ -16,8 +16,8 @@ void SimpleProgressBar::SetProgress(float perc, bool animate, float animationTim
 }
 
 void SimpleProgressBar::AnimToProgress(float fromPerc, float toPerc, float time, float delay) {
-  Log::Info(fmt::format("fromPerc: {}", fromPerc));
-  Log::Info(fmt::format("toPerc: {}", toPerc));
+  Log::Debug(fmt::format("fromPerc: {}", fromPerc));
+  Log::Debug(fmt::format("toPerc: {}", toPerc));
   SetProgress(fromPerc);
   RCTween::ScaleTo(GetNode(), RCTweenObject(toPerc, 1, 1, time, delay, RCTween::EaseType_easeInOutQuad));
 }
