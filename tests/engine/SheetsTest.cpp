@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -89,12 +91,21 @@ TEST(Threaded, APreparedSheetIsDecodedOnceAheadAndDrawnAsItsFirstDrawingWouldDra
     decodedWhenDrawn.DropUnusedTextures();
   }
   EXPECT_FALSE(decodedWhenDrawn.Holds(sheet.texture, 1));
+  // A still screen paints nothing again, yet what it shows is in use and kept.
+  const DrawList still = Scene(sheet.texture, {400, 300}, 1);
+  decodedWhenDrawn.Paint(still, kGround);
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    decodedWhenDrawn.KeepInUse(still);
+    decodedWhenDrawn.DropUnusedTextures();
+  }
+  EXPECT_TRUE(decodedWhenDrawn.Holds(sheet.texture, 1));
+  EXPECT_EQ(*sheet.decodes, 3);
 
   preparer.Prepare(sheet.texture, 1);
   EXPECT_TRUE(preparer.IsIdle());
   preparer.Prepare(sheet.texture, 0);
   DeliverUntilIdle(preparer);
-  EXPECT_EQ(*sheet.decodes, 3);
+  EXPECT_EQ(*sheet.decodes, 4);
   EXPECT_TRUE(prepared.Holds(sheet.texture, 0));
 
   // Pixels in memory may change on the main thread meanwhile, so such a texture waits for its first drawing.
@@ -249,6 +260,41 @@ TEST(Threaded, PaintingWhatChangedOverTheFrameBeforeGivesTheWholePainting) {
     const Picture whole = Rasterizer(1).Paint(is, kGround);
     EXPECT_EQ(canvas.width, whole.width) << name;
     EXPECT_TRUE(canvas.pixels == whole.pixels) << name;
+  }
+}
+
+TEST(Threaded, ManyScatteredChangesArePaintedInAreasThatNeverOverlap) {
+  const auto dot = std::make_shared<Texture>(Sheet(6, 6));
+  const Vec2 screen{400, 300};
+  // More dots than areas are painted apart, each moved a little: so areas are joined, and a join may reach others.
+  const auto dots = [&](unsigned scattering, int count, float shift) {
+    DrawList list;
+    list.Reset(screen);
+    std::mt19937 place(scattering);
+    for (int i = 0; i < count; ++i) {
+      const Vec2 at(static_cast<float>(place() % 380) + 10, static_cast<float>(place() % 280) + 10);
+      Mesh& mesh = list.Scratch();
+      mesh.AddQuad({{-3, -3}, {3, 3}}, {Vec2(0), Vec2(1)}, kWhite, kWhite);
+      list.Add(mesh, {.toWorld = Affine::From(at + shift, 0, Vec2(1)), .clip = {Vec2(0), screen}, .tint = kWhite},
+               {.texture = dot});
+    }
+    list.Finish();
+    return list;
+  };
+  Rasterizer rasterizer(8);
+  for (unsigned scattering = 1; scattering <= 60; ++scattering) {
+    const int count = 13 + static_cast<int>(scattering % 18);
+    const DrawList was = dots(scattering, count, 0), is = dots(scattering, count, 1.5f);
+    const std::vector<Rect> changes = is.ChangesFrom(was);
+    ASSERT_FALSE(changes.empty());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      for (std::size_t j = i + 1; j < changes.size(); ++j) {
+        ASSERT_TRUE(changes[i].Intersection(changes[j]).IsEmpty()) << "scattering " << scattering << ": areas overlap";
+      }
+    }
+    Picture canvas = rasterizer.Paint(was, kGround);
+    rasterizer.Repaint(is, kGround, changes, canvas);
+    ASSERT_TRUE(canvas.pixels == Rasterizer(1).Paint(is, kGround).pixels) << "scattering " << scattering;
   }
 }
 

@@ -73,8 +73,8 @@ std::vector<Painted> InPaintingOrder(const DrawList& list) {
 Rect Joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
 
-/// Joins areas that overlap or nearly touch, then the cheapest pairs while there are too many.
-std::vector<Rect> Joined(std::vector<Rect> areas) {
+/// Joins the areas that overlap or nearly touch, until none do.
+void JoinNear(std::vector<Rect>& areas) {
   const auto near = [](const Rect& a, const Rect& b) {
     return !Rect{a.min - kJoiningGap, a.max + kJoiningGap}.Intersection(b).IsEmpty();
   };
@@ -89,17 +89,30 @@ std::vector<Rect> Joined(std::vector<Rect> areas) {
       }
     }
   }
-  while (areas.size() > kMostChangedAreas) {
-    std::pair<std::size_t, std::size_t> cheapest{0, 1};
-    float leastAdded = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-      for (std::size_t j = i + 1; j < areas.size(); ++j) {
-        const float added = AreaOf(Joined(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
-        if (added < leastAdded) leastAdded = added, cheapest = {i, j};
-      }
+}
+
+/// Joins the two areas whose join adds the fewest pixels.
+void JoinCheapestPair(std::vector<Rect>& areas) {
+  std::pair<std::size_t, std::size_t> cheapest{0, 1};
+  float leastAdded = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      const float added = AreaOf(Joined(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+      if (added < leastAdded) leastAdded = added, cheapest = {i, j};
     }
-    areas[cheapest.first] = Joined(areas[cheapest.first], areas[cheapest.second]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+  }
+  areas[cheapest.first] = Joined(areas[cheapest.first], areas[cheapest.second]);
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+}
+
+/// At most `kMostChangedAreas` areas, of which no two overlap: the painter's threads take the parts of different
+/// areas at once, and a pixel in two of them would be painted by two threads.
+std::vector<Rect> Joined(std::vector<Rect> areas) {
+  JoinNear(areas);
+  while (areas.size() > kMostChangedAreas) {
+    JoinCheapestPair(areas);
+    // The join of a pair may reach over a third area.
+    JoinNear(areas);
   }
   return areas;
 }

@@ -185,6 +185,12 @@ Picture Rasterizer::Paint(const DrawList& list, Pixel ground, Picture canvas) {
   return canvas;
 }
 
+void Rasterizer::KeepInUse(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.texture) textures_.KeepInUse(batch.texture.get());
+  }
+}
+
 void Rasterizer::Repaint(const DrawList& list, Pixel ground, std::span<const Rect> areas, Picture& canvas) {
   if (Vec2(canvas.width, canvas.height) != list.ScreenSize()) {
     canvas = Paint(list, ground, std::move(canvas));

@@ -23,6 +23,8 @@ class Rasterizer final : public SheetHolder {
   /// the sizes differ. What a list's `ChangesFrom` the one painted before gives makes the picture that Paint would.
   void Repaint(const DrawList& list, Pixel ground, std::span<const Rect> areas, Picture& canvas);
   void DropUnusedTextures() { textures_.DropUnused(); }
+  /// Keeps the copies of the list's textures from the next `DropUnusedTextures`, as a frame still on show needs them.
+  void KeepInUse(const DrawList& list);
 
   bool Holds(const std::shared_ptr<const Texture>& texture, int level) override {
     return textures_.Holds(texture, level);

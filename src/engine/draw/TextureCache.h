@@ -54,6 +54,11 @@ class TextureCache {
     }
   }
 
+  /// Counts a copy that is on show as drawn, though nothing was painted with it again: see `DropUnused`.
+  void KeepInUse(const Texture* texture) {
+    if (const auto found = entries_.find(texture); found != entries_.end()) found->second.used = true;
+  }
+
   /// Drops the copies of the textures that are gone, and of those that were not drawn since the last call, but for
   /// the sheets that were prepared ahead: a screen that shows them again after a while should not wait for them.
   void DropUnused() {

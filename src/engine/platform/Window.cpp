@@ -92,9 +92,17 @@ void Window::Poll(std::vector<InputEvent>& events) {
 }
 
 void Window::Present(const DrawList& list, Pixel ground) {
+  // A frame paints only what changed, and a still screen nothing at all: what is on show stays in use all the same.
+  if (renderer_) {
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.texture) textures_.KeepInUse(batch.texture.get());
+    }
+  } else {
+    rasterizer_.KeepInUse(list);
+  }
   if (list.LooksLike(onShow_)) return;
-  if (renderer_ && !DrawWithSdl(list, ground)) return onShow_.Reset(Vec2(0));
-  if (!renderer_) DrawInMemory(list, ground);
+  // After a frame that could not be shown, the next is shown whole.
+  if (!(renderer_ ? DrawWithSdl(list, ground) : DrawInMemory(list, ground))) return onShow_.Reset(Vec2(0));
   onShow_ = list;
 }
 
@@ -114,11 +122,11 @@ void Window::Adopt(const std::shared_ptr<const Texture>& texture, int level, std
 
 // Only what changed since the frame on show is painted and copied: the rest of the picture and the window is that
 // frame's already. After a change of the window, the frame on show is none, and the whole is.
-void Window::DrawInMemory(const DrawList& list, Pixel ground) {
+bool Window::DrawInMemory(const DrawList& list, Pixel ground) {
   const std::vector<Rect> changes = list.ChangesFrom(onShow_);
   rasterizer_.Repaint(list, ground, changes, painted_);
   SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
-  if (!screen) return;
+  if (!screen) return false;
   std::vector<SDL_Rect> copied;
   for (const Rect& change : changes) {
     const glm::ivec2 corner = change.min;
@@ -132,7 +140,8 @@ void Window::DrawInMemory(const DrawList& list, Pixel ground) {
                       screen->pitch);
     copied.push_back({corner.x, corner.y, end.x - corner.x, end.y - corner.y});
   }
-  if (!copied.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
+  return copied.empty() ||
+         SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size())) == 0;
 }
 
 // As in memory, only what changed is painted again, in the texture that keeps the frame on show, which then covers

@@ -46,7 +46,8 @@ class Window final : public SheetHolder {
 
   /// False when the frame could not be painted.
   bool DrawWithSdl(const DrawList& list, Pixel ground);
-  void DrawInMemory(const DrawList& list, Pixel ground);
+  /// False when the window has no surface to copy to.
+  bool DrawInMemory(const DrawList& list, Pixel ground);
   void Translate(const SDL_Event& event, std::vector<InputEvent>& events);
   Vec2 FromWindow(int x, int y) const;
   Owned<SDL_Texture> Upload(const Picture& picture) const;
