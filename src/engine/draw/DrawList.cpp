@@ -35,9 +35,8 @@ struct Painted {
 
   /// What the rasterizer may touch, rounded out to whole pixels and kept on the screen.
   Rect Reach(Vec2 screen) const {
-    const auto [left, right] = std::minmax({corners[0]->position.x, corners[1]->position.x, corners[2]->position.x});
-    const auto [top, bottom] = std::minmax({corners[0]->position.y, corners[1]->position.y, corners[2]->position.y});
-    const Rect box = batch->clip.Intersection({{left, top}, {right, bottom}});
+    const Rect box =
+        batch->clip.Intersection(Rect::Around(corners[0]->position, corners[1]->position, corners[2]->position));
     if (box.IsEmpty()) return {};
     return Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection({Vec2(0), screen});
   }
@@ -70,9 +69,6 @@ std::vector<Painted> InPaintingOrder(const DrawList& list) {
   return painted;
 }
 
-Rect Joined(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
-
 /// Joins the areas that overlap or nearly touch, until none do.
 void JoinNear(std::vector<Rect>& areas) {
   const auto near = [](const Rect& a, const Rect& b) {
@@ -83,7 +79,7 @@ void JoinNear(std::vector<Rect>& areas) {
     for (std::size_t i = 0; i < areas.size(); ++i) {
       for (std::size_t j = areas.size() - 1; j > i; --j) {
         if (!near(areas[i], areas[j])) continue;
-        areas[i] = Joined(areas[i], areas[j]);
+        areas[i] = areas[i].Joined(areas[j]);
         areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
         joinedAny = true;
       }
@@ -97,11 +93,11 @@ void JoinCheapestPair(std::vector<Rect>& areas) {
   float leastAdded = std::numeric_limits<float>::max();
   for (std::size_t i = 0; i < areas.size(); ++i) {
     for (std::size_t j = i + 1; j < areas.size(); ++j) {
-      const float added = AreaOf(Joined(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+      const float added = areas[i].Joined(areas[j]).Area() - areas[i].Area() - areas[j].Area();
       if (added < leastAdded) leastAdded = added, cheapest = {i, j};
     }
   }
-  areas[cheapest.first] = Joined(areas[cheapest.first], areas[cheapest.second]);
+  areas[cheapest.first] = areas[cheapest.first].Joined(areas[cheapest.second]);
   areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
 }
 

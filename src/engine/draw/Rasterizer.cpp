@@ -18,8 +18,6 @@ constexpr unsigned kMostBands = 8;
 /// The rows that a thread takes at a time: narrow enough that the threads end together.
 constexpr int kStripRows = 16;
 
-float AreaOf(const Rect& rect) { return rect.Size().x * rect.Size().y; }
-
 Color ToColor(Pixel p) { return Color{float(p.r), float(p.g), float(p.b), float(p.a)} * (1.0f / 255); }
 
 /// A pixel with sixteen bits to each channel, so that one multiplication weighs all four.
@@ -93,9 +91,7 @@ void PaintTriangle(Picture& canvas, const Rect& clip, int from, int to, const Pi
   };
   if (area() < 0) std::swap(b, c);
   if (area() == 0) return;
-  const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x});
-  const auto [top, bottom] = std::minmax({a.position.y, b.position.y, c.position.y});
-  const Rect box = clip.Intersection({{left, top}, {right, bottom}});
+  const Rect box = clip.Intersection(Rect::Around(a.position, b.position, c.position));
   if (box.IsEmpty() || !(box.min.x < static_cast<float>(to)) || !(box.max.x > static_cast<float>(from))) return;
 
   const float perDepth = 1.0f / static_cast<float>(area());
@@ -153,11 +149,8 @@ std::vector<std::vector<Placed>> InStrips(const DrawList& list, int height) {
     const DrawList::Batch& batch = list.Batches()[b];
     for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
       const int* const corners = &list.Indices()[i];
-      const Vec2 a = vertices[corners[0]].position, c = vertices[corners[1]].position,
-                 d = vertices[corners[2]].position;
-      const auto [left, right] = std::minmax({a.x, c.x, d.x});
-      const auto [top, bottom] = std::minmax({a.y, c.y, d.y});
-      const Rect reach = batch.clip.Intersection({{left, top}, {right, bottom}});
+      const Rect reach = batch.clip.Intersection(
+          Rect::Around(vertices[corners[0]].position, vertices[corners[1]].position, vertices[corners[2]].position));
       if (reach.IsEmpty()) continue;
       const int first = std::max(static_cast<int>(reach.min.y), 0) / kStripRows;
       const int last = std::min(static_cast<int>(std::ceil(reach.max.y)), height - 1) / kStripRows;
@@ -215,7 +208,7 @@ void Rasterizer::PaintAreas(const DrawList& list, Pixel ground, std::span<const 
   std::vector<Part> parts;
   long pixels = 0;
   for (const Rect& area : areas) {
-    pixels += static_cast<long>(AreaOf(area));
+    pixels += static_cast<long>(area.Area());
     const int last = static_cast<int>(std::ceil(area.max.y)) - 1;
     for (int strip = static_cast<int>(area.min.y) / kStripRows; strip <= last / kStripRows; ++strip) {
       const Rect rows{{0, static_cast<float>(strip * kStripRows)},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -28,7 +29,11 @@ struct Rect {
   Vec2 min{0};
   Vec2 max{0};
 
+  /// The least rectangle that holds the three points.
+  static Rect Around(Vec2 a, Vec2 b, Vec2 c) { return {glm::min(glm::min(a, b), c), glm::max(glm::max(a, b), c)}; }
+
   Vec2 Size() const { return max - min; }
+  float Area() const { return Size().x * Size().y; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   /// A rectangle with a NaN corner is empty too.
   bool IsEmpty() const {
@@ -42,6 +47,8 @@ struct Rect {
     return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
             {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
   }
+  /// The least rectangle that holds both.
+  Rect Joined(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -155,7 +155,7 @@ bool Window::DrawWithSdl(const DrawList& list, Pixel ground) {
     const std::vector<Rect> changes = list.ChangesFrom(onShow_);
     if (changes.empty()) return true;
     change = changes.front();
-    for (const Rect& other : changes) change = {glm::min(change.min, other.min), glm::max(change.max, other.max)};
+    for (const Rect& other : changes) change = change.Joined(other);
   }
   SDL_Texture* const frame = FrameOnShow(list.ScreenSize());
   if (!frame || SDL_SetRenderTarget(renderer, frame) != 0) return false;

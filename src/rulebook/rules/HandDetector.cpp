@@ -14,14 +14,15 @@ std::string_view IdOf(const CardCombination& combination) {
   return combination.IsNone() ? CardCombination::NONE : combination.className;
 }
 
+CardCombination CombinationOf(const PaytableRow* row) { return row ? row->cc : HandDetector::CardCombinationNone; }
+
 int PayOf(const PaytableRow* row, int betNumber) { return row ? row->PayFor(Paytable::PayColumn(betNumber)) : 0; }
 
 }  // namespace
 
 HandDetector::Classified HandDetector::Classify(const Paytable& paytable, const Hand& hand) {
   const PreparedHand prepared(SortOutWildCards(hand));
-  const PaytableRow* row = paytable.FindRow(prepared);
-  return {row ? row->cc : CardCombinationNone, prepared.wildCards()};
+  return {CombinationOf(paytable.FindRow(prepared)), prepared.wildCards()};
 }
 
 std::string_view HandDetector::GetHandCombinationID(const Paytable& paytable, const Hand& hand) {
@@ -49,8 +50,7 @@ std::shared_ptr<const Paytable> HandDetector::paytable() const {
 
 CardCombination HandDetector::GetHandCombination(const Hand& hand) {
   const auto lock = Lock();
-  const PaytableRow* row = FindRow(SortOutWildCards(hand));
-  return row ? row->cc : CardCombinationNone;
+  return CombinationOf(FindRow(SortOutWildCards(hand)));
 }
 
 std::string_view HandDetector::GetHandCombinationID(const Hand& hand) { return IdOf(GetHandCombination(hand)); }
