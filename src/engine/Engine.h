@@ -153,4 +153,7 @@ class Engine {
 /// Lets templates use the engine's own components.
 void RegisterEngineComponents();
 
+/// The engine's stored settings, which the scenes read and write from everywhere.
+inline StoredSettings& Stored() { return Engine::I().Stored(); }
+
 }  // namespace tindlewick

@@ -21,6 +21,8 @@ void Log(std::string_view text);
 void LogWarning(std::string_view text);
 void LogException(std::string_view text);
 void LogException(const std::exception& exception);
+/// What a guarded call does with what it threw: logs it at the exception level.
+inline void LogFailure(const std::exception& error) { LogException(error); }
 void LogError(std::string_view text);
 
 /// Logs an exception that a guard has swallowed, at the exception level; when that level is not printed, it tells

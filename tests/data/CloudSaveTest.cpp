@@ -23,8 +23,6 @@ using testing::StartsWith;
 namespace Keys = PlayerPrefKeys;
 using namespace std::chrono_literals;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 /// Plays the start screen and the conflict popup, and remembers what it was told.
 struct Screens final : Component, IPlayerDataWaiter, ISyncConflictView {
   bool IsWaitingForPlayerData() const override { return waiting; }

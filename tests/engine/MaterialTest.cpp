@@ -11,7 +11,7 @@
 namespace tindlewick {
 namespace {
 
-constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{40, 40, 40, 255}, kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{40, 40, 40, 255}, kWhitePixel{255, 255, 255, 255};
 constexpr Pixel kGreen{0, 160, 0, 255}, kNone{};
 
 /// A sprite of its own texture, `width` pixels wide and one high per row, one unit a pixel.
@@ -88,10 +88,10 @@ TEST_F(Materials, ASheetShowsItsFramesInTurn) {
 
 TEST_F(Materials, AMaskCutsThePicture) {
   auto material = Drawing(Shader::Mask);
-  material->textures["Mask"] = Stripes(4, 1, [](int x) { return x < 2 ? kWhite : kNone; });
-  Show(Stripes(8, 8, [](int) { return kWhite; }), material);
+  material->textures["Mask"] = Stripes(4, 1, [](int x) { return x < 2 ? kWhitePixel : kNone; });
+  Show(Stripes(8, 8, [](int) { return kWhitePixel; }), material);
   app.Step();
-  EXPECT_TRUE(Looks(PixelAt(Along(0.2f, 0.5f)), kWhite));
+  EXPECT_TRUE(Looks(PixelAt(Along(0.2f, 0.5f)), kWhitePixel));
   EXPECT_TRUE(Looks(PixelAt(Along(0.8f, 0.5f)), kGreen));
   EXPECT_EQ(node->Get<Image>()->ShownSprite()->name, "stripes") << "the image keeps its own sprite";
 }
@@ -99,7 +99,7 @@ TEST_F(Materials, AMaskCutsThePicture) {
 TEST_F(Materials, ALightSweepsAcrossTheOpaquePartOfItsImage) {
   // A light band over the first quarter of its texture, over an image whose right fifth is clear.
   auto material = Drawing(Shader::LightSweep);
-  material->textures["_SourceNewTex_1"] = Stripes(40, 4, [](int x) { return x < 10 ? kWhite : kNone; });
+  material->textures["_SourceNewTex_1"] = Stripes(40, 4, [](int x) { return x < 10 ? kWhitePixel : kNone; });
   material->floats = {{"AnimatedMouvementUV_X_1", 0.5f}, {"AnimatedMouvementUV_Speed_1", 0.5f}};
   Show(Stripes(50, 10, [](int x) { return x < 40 ? kGrey : kNone; }), material);
   for (int step = 0; step < 10; ++step) {
@@ -108,7 +108,7 @@ TEST_F(Materials, ALightSweepsAcrossTheOpaquePartOfItsImage) {
     const auto onImage = [shift](float onLight) { return onLight - shift - std::floor(onLight - shift); };
     const float lit = onImage(0.125f), dark = onImage(0.625f);
     if (lit < 0.78f) {
-      EXPECT_TRUE(Looks(PixelAt(Along(lit, 0.5f)), kWhite)) << "at " << Time::Now() << " s";
+      EXPECT_TRUE(Looks(PixelAt(Along(lit, 0.5f)), kWhitePixel)) << "at " << Time::Now() << " s";
     }
     if (lit > 0.82f) {
       EXPECT_TRUE(Looks(PixelAt(Along(lit, 0.5f)), kGreen)) << "no light beyond the image";
@@ -127,9 +127,9 @@ void Repaint(const Sprite& sprite, Pixel pixel) {
 TEST_F(Materials, AMaskAndALightFollowTheirPicturesWhenTheyChangeInPlace) {
   // A mask over the left half of a white picture.
   auto masked = Drawing(Shader::Mask);
-  const Sprite half = Stripes(4, 1, [](int x) { return x < 2 ? kWhite : kNone; });
+  const Sprite half = Stripes(4, 1, [](int x) { return x < 2 ? kWhitePixel : kNone; });
   masked->textures["Mask"] = half;
-  const Sprite picture = Stripes(8, 8, [](int) { return kWhite; });
+  const Sprite picture = Stripes(8, 8, [](int) { return kWhitePixel; });
   Show(picture, masked);
   app.Step();
   Repaint(picture, kRed);
@@ -142,17 +142,17 @@ TEST_F(Materials, AMaskAndALightFollowTheirPicturesWhenTheyChangeInPlace) {
   // A light that stands still over the whole of a grey image.
   node->Destroy();
   auto lit = Drawing(Shader::LightSweep);
-  const Sprite light = Stripes(4, 4, [](int) { return kWhite; });
+  const Sprite light = Stripes(4, 4, [](int) { return kWhitePixel; });
   lit->textures["_SourceNewTex_1"] = light;
   lit->floats = {{"AnimatedMouvementUV_Speed_1", 0}};
   const Sprite grey = Stripes(8, 8, [](int) { return kGrey; });
   Show(grey, lit);
   app.Step();
-  EXPECT_TRUE(Looks(PixelAt(Along(0.5f, 0.5f)), kWhite));
+  EXPECT_TRUE(Looks(PixelAt(Along(0.5f, 0.5f)), kWhitePixel));
   Repaint(light, kNone);
   app.Step();
   EXPECT_TRUE(Looks(PixelAt(Along(0.5f, 0.5f)), kGrey)) << "the light changed";
-  Repaint(light, kWhite);
+  Repaint(light, kWhitePixel);
   Repaint(grey, kNone);
   app.Step();
   EXPECT_TRUE(Looks(PixelAt(Along(0.5f, 0.5f)), kGreen)) << "no light where the image has become clear";
@@ -160,7 +160,7 @@ TEST_F(Materials, AMaskAndALightFollowTheirPicturesWhenTheyChangeInPlace) {
 
 TEST_F(Materials, ALightKeepsNoSheetThatHasGone) {
   auto lit = Drawing(Shader::LightSweep);
-  lit->textures["_SourceNewTex_1"] = Stripes(4, 4, [](int) { return kWhite; });
+  lit->textures["_SourceNewTex_1"] = Stripes(4, 4, [](int) { return kWhitePixel; });
   std::weak_ptr<const Texture> sheet;
   {
     const Sprite grey = Stripes(8, 8, [](int) { return kGrey; });

@@ -21,8 +21,6 @@ constexpr int kDeucesWild = 2;
 constexpr int kJokerPoker = 4;
 constexpr int kLuckyShuffles = 2;
 
-VPGameMainBase& Table() { return *VPGameMainBase::I; }
-
 /// Holds none to four cards, at places that move from round to round.
 HoldPattern HoldFor(int round) {
   HoldPattern hold{};
@@ -81,8 +79,8 @@ struct Round {
   bool lucky = false;
 };
 
-struct AtTable {
-  AtTable()
+struct RichPlayer {
+  RichPlayer()
       : app(PanelGame::Regular([] {
           PlayerGD::w().CoinCount = 10'000'000;
           PlayerGOD::w().FlipSpeedIndex = 2;
@@ -126,13 +124,9 @@ std::set<CardKey> KeysOf(const Hand& hand) {
   return keys;
 }
 
-bool DeckIsWhole() {
-  return std::ranges::is_permutation(Table().GetDeck().Cards(), Table().CurrentPaytable->deck.cards);
-}
-
 // Up to nine hands, and ten that hold a card, never run out of the cards above the discards.
 TEST(TableDraw, HandsThatDoNotRunOutOfUnseenCardsDrawAsOneSharedDeck) {
-  AtTable at;
+  RichPlayer at;
   for (const int level : {kJacksOrBetter, kJokerPoker}) {
     at.game.OpenMachine(level, 1);
     for (int hands = 1; hands <= PokerCF::MaxHandCount; ++hands) {
@@ -161,7 +155,7 @@ TEST(TableDraw, HandsThatDoNotRunOutOfUnseenCardsDrawAsOneSharedDeck) {
 }
 
 TEST(TableDraw, NoHandOfTenDrawsACardThatItHasThrownAway) {
-  AtTable at;
+  RichPlayer at;
   for (const int level : {kJacksOrBetter, kDeucesWild, kJokerPoker}) {
     at.game.OpenMachine(level, PokerCF::MaxHandCount);
     for (int round = 0; round < 40; ++round) {

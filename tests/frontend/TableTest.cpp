@@ -13,12 +13,6 @@
 namespace tindlewick {
 namespace {
 
-VPGameMainBase& Table() { return *VPGameMainBase::I; }
-
-bool DeckIsWhole() {
-  return std::ranges::is_permutation(Table().GetDeck().Cards(), Table().CurrentPaytable->deck.cards);
-}
-
 /// A regular player at a table.
 struct AtTable {
   explicit AtTable(int level, int hands, std::function<void()> prepare = {}, std::filesystem::path folder = {})

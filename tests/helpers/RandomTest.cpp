@@ -81,14 +81,14 @@ TEST(Random, ShortListsAndImpossibleRequests) {
   std::vector list{5, 6, 7};
   EXPECT_THAT(Confuse(list, 9), ElementsAre(5, 6, 7));
   EXPECT_THAT(Get(list, 3), ElementsAre(5, 6, 7));
-  EXPECT_THAT(Get(list, 0), IsEmpty());
+  EXPECT_THAT(Get(list, 0), testing::IsEmpty());
   EXPECT_THAT((std::vector{Get(list, true), Get(list, true), Get(list, true), Get(list, true)}),
               UnorderedElementsAre(5, 6, 7, 0));
   EXPECT_THROW(GetByWeight(list, std::identity()), std::out_of_range);
-  EXPECT_THAT(Alloc(2, 3), IsEmpty());
-  EXPECT_THAT(Alloc(10, 2, 4), IsEmpty());
+  EXPECT_THAT(Alloc(2, 3), testing::IsEmpty());
+  EXPECT_THAT(Alloc(10, 2, 4), testing::IsEmpty());
   EXPECT_THAT(CreateIndexs(3, 5, 8), UnorderedElementsAre(5, 6, 7));
-  EXPECT_THAT(CreateIndexs(4, 5, 8), IsEmpty());
+  EXPECT_THAT(CreateIndexs(4, 5, 8), testing::IsEmpty());
 }
 
 TEST(Random, WeightsSetTheOddsAndMayThemselvesDraw) {

@@ -37,8 +37,6 @@ std::string MachineWithRows(std::size_t rows) {
   return {};
 }
 
-TableCore& Table() { return *World::I().FindComponent<TableCore>(); }
-
 void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
@@ -61,7 +59,7 @@ TEST(SingleTable, TheVerdictStandsBesideThePaysWhileTheTrainerIsOn) {
   game.PlayUntilNotOptimal();
   // Beside a row near the top, one near the bottom, and with no row.
   for (const std::size_t row : {std::size_t{0}, std::size_t{14}, std::size_t{99}}) {
-    auto& single = static_cast<GameCore&>(Table());
+    auto& single = static_cast<GameCore&>(TheTable());
     single.currentCombination = row < 15 ? GameCore::CurrentPaytable->rows[row].cc : Combinations::CCNone;
     // Shown anew, it pops up while it is placed.
     single.uiTrainer->Hide();
@@ -116,7 +114,7 @@ TEST(SingleTable, DuringTheDoubleUpDealHasNoGlowAndTheGearFadesLikeTheLabels) {
   EXPECT_EQ(ColorOf("Options/Icon"), ColorOf("Menu/Label"));
   EXPECT_LT(ColorOf("Options/Icon").a, enabledGear.a);
   app.Tap("Cards/Card2");
-  app.WaitUntil([] { return Table().IsIdle(); });
+  app.WaitUntil([] { return TheTable().IsIdle(); });
   app.Wait(0.5);
   EXPECT_TRUE(app.Sees("Deal/Blink"));
   EXPECT_EQ(ColorOf("Options/Icon"), enabledGear);
@@ -173,7 +171,7 @@ float CheckPillsAndPaysAt(int hands, Vec2 window) {
   Driver app(options);
   ScenesGame game(app);
   game.PlayUntilNotOptimal();
-  const auto& table = static_cast<GameCoreMulti&>(Table());
+  const auto& table = static_cast<GameCoreMulti&>(TheTable());
   for (const Handle<UIHand>& row : table.ExtraRows()) ShowTheWidestWinOn(*row);
   app.Step(2);
   const std::string shape = fmt::format("{} hands at {}x{}", hands, window.x, window.y);

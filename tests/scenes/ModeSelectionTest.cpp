@@ -28,9 +28,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace Keys = PlayerPrefKeys;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-std::string TextOf(Driver& app, std::string_view path) { return app.Find(path)->Get<Text>()->text; }
-
 /// From the start screen, which sets up the device, to the choice of machine.
 void EnterTheMenu(Driver& app) {
   app.Tap("StartScreen/Start");

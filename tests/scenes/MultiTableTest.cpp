@@ -12,11 +12,9 @@
 namespace tindlewick {
 namespace {
 
-GameCoreMulti& Table() { return *World::I().FindComponent<GameCoreMulti>(); }
-
 std::vector<std::size_t> DeckSizes() {
   std::vector<std::size_t> sizes;
-  for (const auto& deck : Table().Decks()) sizes.push_back(deck.size());
+  for (const auto& deck : TheMultiTable().Decks()) sizes.push_back(deck.size());
   return sizes;
 }
 
@@ -28,9 +26,10 @@ TEST(MultiTable, EveryHandDrawsFromItsOwnDeckAndGivesTheCardsBack) {
   app.Tap("Deal/Button");
   EXPECT_EQ(DeckSizes(), std::vector<std::size_t>(10, 42));
   for (int d = 0; d < 10; ++d) {
-    for (const Card& card : Table().Hands()[d]) EXPECT_EQ(std::ranges::count(Table().Decks()[d], card), 0);
+    for (const Card& card : TheMultiTable().Hands()[d])
+      EXPECT_EQ(std::ranges::count(TheMultiTable().Decks()[d], card), 0);
   }
-  app.WaitUntil([] { return Table().IsIdle(); });
+  app.WaitUntil([] { return TheMultiTable().IsIdle(); });
   EXPECT_EQ(DeckSizes(), std::vector<std::size_t>(10, 52));
 }
 
@@ -44,12 +43,12 @@ TEST(MultiTable, AHeldCardShowsOnEveryHandInPlayAndGoesDownWhenReleased) {
   game.Deal();
   EXPECT_FALSE(app.CanTap("Buttons/Hands"));
   game.TapCard(2);
-  const auto& rows = Table().ExtraRows();
+  const auto& rows = TheMultiTable().ExtraRows();
   for (int row = 0; row < 4; ++row) {
     const UICard& card = *rows[row]->cards[2];
     EXPECT_EQ(card.IsFaceUp(), row < 2) << row;
     if (row < 2) {
-      EXPECT_EQ(card.Shown(), Table().dealHand[2]);
+      EXPECT_EQ(card.Shown(), TheMultiTable().dealHand[2]);
     }
   }
   game.TapCard(2);
@@ -60,13 +59,13 @@ TEST(MultiTable, OneHandOfFiveIsChargedAloneAndEndsAtOnce) {
   Driver app(ScenesGame::Table("PTJacksOrBetter", 5));
   ScenesGame game(app);
   app.Tap("Buttons/Hands");
-  EXPECT_EQ(Table().handQuantity, 1);
+  EXPECT_EQ(TheMultiTable().handQuantity, 1);
   game.Deal();
   EXPECT_EQ(SceneCoins(), 1995);
   for (int i = 0; i < kHandSize; ++i) game.TapCard(i);
   app.Tap("Deal/Button");
   app.Step();
-  EXPECT_TRUE(Table().IsIdle());
+  EXPECT_TRUE(TheMultiTable().IsIdle());
   EXPECT_EQ(game.HandsOnShow().size(), 1);
 }
 

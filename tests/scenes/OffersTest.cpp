@@ -16,8 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace Keys = PlayerPrefKeys;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 TEST(Offers, CountdownsReadInHoursMinutesAndSeconds) {
   const std::pair<int, const char*> cases[] = {{0, "0h 00m 00s"},    {1, "0h 00m 01s"},      {3599, "0h 59m 59s"},
                                                {3725, "1h 02m 05s"}, {14'400, "4h 00m 00s"}, {172'800, "48h 00m 00s"}};

@@ -18,8 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 namespace Keys = PlayerPrefKeys;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 /// The options popup of the machine menu, open.
 void OpenOptions(Driver& app) {
   app.Step();

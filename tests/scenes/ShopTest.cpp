@@ -21,14 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string TextOf(Driver& app, std::string_view path) { return app.Find(path)->Get<Text>()->text; }
-
-/// A popup of the scene, which lies hidden until it is shown.
-template <class Popup>
-Popup& Hidden() {
-  return *World::I().FindComponents<Popup>(true).at(0);
-}
-
 /// On the machine menu, from a first start.
 void EnterTheMenu(Driver& app) {
   app.Step();

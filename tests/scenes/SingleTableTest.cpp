@@ -18,8 +18,6 @@
 namespace tindlewick {
 namespace {
 
-GameCore& Table() { return *World::I().FindComponent<GameCore>(); }
-
 /// The single-hand table on the player's data in that folder.
 DriverOptions TableOn(const std::filesystem::path& data) {
   DriverOptions options = ScenesGame::Table();
@@ -46,7 +44,7 @@ void ExpectTheBalanceOnReturn(
   EXPECT_EQ(SceneCoins(), expected);
 }
 
-Card Shown(int position) { return Table().HandOnTable()[position]; }
+Card Shown(int position) { return TheSingleTable().HandOnTable()[position]; }
 
 /// Picks the first double-up choice and says how the pick compares with the dealer's card.
 int PickAndCompare(Driver& app) {
@@ -57,14 +55,14 @@ int PickAndCompare(Driver& app) {
 }
 
 void PlayDoubleUp(Driver& app, ScenesGame& game) {
-  const std::int64_t stake = Table().justWonCoins;
+  const std::int64_t stake = TheSingleTable().justWonCoins;
   // The balance holds a win as soon as it is paid; the ticker only counts it into the texts.
   const std::int64_t before = SceneCoins();
   app.Tap("Buttons/Double");
   EXPECT_EQ(SceneCoins(), before - stake);
   EXPECT_EQ(app.TextOf("Middle/Status"), "SELECT HIGHER CARD");
   const int result = PickAndCompare(app);
-  app.WaitUntil([&] { return Table().IsIdle(); });
+  app.WaitUntil([&] { return TheSingleTable().IsIdle(); });
   game.WaitForTicker();
   const std::int64_t expected = result > 0 ? before + stake : result == 0 ? before : before - stake;
   EXPECT_EQ(SceneCoins(), expected);
@@ -106,8 +104,8 @@ TEST(SingleTable, APlayerFromAnEmptyFolderPlaysDoublesUpAndComesBackToTheSameBal
 
 std::int64_t PaysOf(const Hand& hand) {
   const Paytable& machine = *GameCore::CurrentPaytable;
-  return TableCore::CoinsPerBet() *
-         machine.GetCreditAmountForCombination(HandDetector::GetHandCombination(machine, hand), Table().betNumber);
+  return TableCore::CoinsPerBet() * machine.GetCreditAmountForCombination(
+                                        HandDetector::GetHandCombination(machine, hand), TheSingleTable().betNumber);
 }
 
 /// Bets five credits a round until a win of ten credits or more is on show; returns the coins of a credit.
@@ -130,7 +128,7 @@ TEST(SingleTable, TheTickerCountsACreditATickAndAnyButtonCollectsTheRest) {
   // The whole win is in the balance at once; the texts count it in.
   const std::int64_t balance = SceneCoins();
   const std::int64_t start = CreditsShown(app);
-  EXPECT_EQ(Table().justWonCredits, won / perCredit);
+  EXPECT_EQ(TheSingleTable().justWonCredits, won / perCredit);
   EXPECT_EQ(start, (balance - won) / perCredit);
   app.Wait(0.3);
   const std::int64_t counted = CreditsShown(app) - start;
@@ -149,12 +147,12 @@ TEST(SingleTable, TheColumnButtonThatDealsCollectsTheWinFirst) {
   ScenesGame game(app);
   const std::int64_t perCredit = PlayFiveCreditsUntilTenAreWon(app, game);
   // One credit on the balance besides the win that is still being counted in: five credits show only once it is.
-  const std::int64_t uncounted = Table().justWonCredits * perCredit;
+  const std::int64_t uncounted = TheSingleTable().justWonCredits * perCredit;
   ASSERT_GE(uncounted, 5 * perCredit);
   GameCore::coins = perCredit + uncounted;
   app.Tap("Paytable/Columns/5");
-  EXPECT_TRUE(Table().hasDealed);
-  EXPECT_EQ(Table().justWonCredits, 0);
+  EXPECT_TRUE(TheSingleTable().hasDealed);
+  EXPECT_EQ(TheSingleTable().justWonCredits, 0);
   EXPECT_EQ(SceneCoins(), perCredit + uncounted - 5 * perCredit);
 }
 
@@ -169,7 +167,7 @@ TEST(SingleTable, EveryBetControlClicksAndClosesTheCreditsPopup) {
   app.Tap("Buttons/Credits");
   ASSERT_TRUE(app.Sees("UICreditsPopup"));
   // The popup covers the paytable, but what its columns call is the same.
-  Table().ChangeBetTo(3);
+  TheSingleTable().ChangeBetTo(3);
   app.Step();
   EXPECT_FALSE(app.Sees("UICreditsPopup"));
   EXPECT_EQ(app.TextOf("Bar/Bet"), "BET 3");
@@ -183,18 +181,18 @@ TEST(SingleTable, APauseAndAQuitCollectTheTickerAndAQuitPaysADrawThatIsStillTurn
     const std::int64_t collected = SceneCoins();
     app.SetPaused(true);
     EXPECT_EQ(SceneCoins(), collected);
-    EXPECT_EQ(Table().justWonCredits, 0);
+    EXPECT_EQ(TheSingleTable().justWonCredits, 0);
     app.SetPaused(false);
     // Five new cards take half a second to turn; the quit comes in the middle.
     for (;;) {
       game.Deal();
       app.Tap("Deal/Button");
       app.Wait(0.2);
-      if (PaysOf(Table().HandOnTable()) > 0) break;
-      app.WaitUntil([] { return Table().IsIdle(); });
+      if (PaysOf(TheSingleTable().HandOnTable()) > 0) break;
+      app.WaitUntil([] { return TheSingleTable().IsIdle(); });
     }
-    ASSERT_FALSE(Table().IsIdle());
-    expected = SceneCoins() + PaysOf(Table().HandOnTable());
+    ASSERT_FALSE(TheSingleTable().IsIdle());
+    expected = SceneCoins() + PaysOf(TheSingleTable().HandOnTable());
     app.Quit();
   });
 }
@@ -243,7 +241,7 @@ TEST(SingleTable, TheMenuInTheFrameOfADealOrADoubleUpLosesNoCoin) {
       LiftTogether(app, lift.first, lift.second);
       if (World::I().FindComponent<GameCore>()) {
         // The table stayed for the round that began.
-        EXPECT_TRUE(Table().hasDealed) << lift.first << " then " << lift.second;
+        EXPECT_TRUE(TheSingleTable().hasDealed) << lift.first << " then " << lift.second;
       } else {
         EXPECT_EQ(SceneCoins(), before) << lift.first << " then " << lift.second;
       }

@@ -33,11 +33,6 @@ void ToTheTable(Driver& app) {
   app.Tap("UIBonusPopup/Content/Close");
 }
 
-template <class Popup>
-Popup& Hidden() {
-  return *World::I().FindComponents<Popup>(true).at(0);
-}
-
 TEST(SmallPopups, ACreditIsWrittenShort) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {1, "1¢"},        {99, "99¢"},         {100, "$1"},          {150, "$1"},         {99'999, "$999"},

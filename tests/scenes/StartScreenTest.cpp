@@ -20,8 +20,6 @@ using namespace std::chrono_literals;
 using testing::IsEmpty;
 namespace Keys = PlayerPrefKeys;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 /// The names of the return events that were sent.
 std::vector<std::string> ReturnEvents() {
   std::vector<std::string> names;
@@ -163,8 +161,6 @@ void PrepareAConflict() {
   Stored().SetString(Keys::Coins, "1000");
   Stored().SetString("LAST_TIME_SAVED", "2025-03-03 08:00:00");
 }
-
-std::string TextOf(Driver& app, std::string_view path) { return app.Find(path)->Get<Text>()->text; }
 
 TEST(StartScreen, ThePlayerKeepsTheDevicesGame) {
   Driver app({.scene = std::string(Scenes::kStart), .prepare = PrepareAConflict});

@@ -19,9 +19,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-GameCore& Table() { return *World::I().FindComponent<GameCore>(); }
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 TEST(SingleTable, DoublesUpOnStandardCardsFiveTimesAtMostAndNotAgainAfterALoss) {
   Driver app(ScenesGame::Table("PTDeucesAndJokerPoker"));
   ScenesGame game(app);
@@ -31,11 +28,11 @@ TEST(SingleTable, DoublesUpOnStandardCardsFiveTimesAtMostAndNotAgainAfterALoss) 
     game.PlayUntilWin();
     while (app.CanTap("Buttons/Double")) {
       app.Tap("Buttons/Double");
-      for (int i = 0; i < kHandSize; ++i) ASSERT_LE(Table().HandOnTable()[i].value, Card::Value::Ace);
+      for (int i = 0; i < kHandSize; ++i) ASSERT_LE(TheSingleTable().HandOnTable()[i].value, Card::Value::Ace);
       app.Tap("Cards/Card2");
-      app.WaitUntil([] { return Table().IsIdle(); });
-      const bool lost = Table().doubleUpCounter == 1000;
-      const bool fifth = Table().doubleUpCounter == GameCore::kMostDoubleUps;
+      app.WaitUntil([] { return TheSingleTable().IsIdle(); });
+      const bool lost = TheSingleTable().doubleUpCounter == 1000;
+      const bool fifth = TheSingleTable().doubleUpCounter == GameCore::kMostDoubleUps;
       EXPECT_EQ(app.Sees("Buttons/Double"), !lost && !fifth);
       EXPECT_EQ(app.Sees("Buttons/BuyCoins"), lost || fifth);
       sawLoss |= lost;
@@ -61,7 +58,7 @@ TEST(SingleTable, ABetAboveTheBalanceChargesNothingEvenAfterTheColumnSweep) {
   app.Tap("UINoCreditsPopup/Content/Close");
   EXPECT_EQ(SceneCoins(), 4);
   EXPECT_EQ(app.TextOf("Deal/Button"), "DEAL");
-  EXPECT_TRUE(Table().IsIdle());
+  EXPECT_TRUE(TheSingleTable().IsIdle());
   app.Tap("Buttons/Bet5");
   EXPECT_FALSE(app.CanTap("Deal/Button"));
   app.Wait(0.8);
@@ -101,7 +98,7 @@ TEST(SingleTable, StoredValuesOutOfRangeCountAsTheDefaults) {
   ScenesGame game(app);
   game.Deal();
   EXPECT_EQ(SceneCoins(), 1995);
-  EXPECT_FLOAT_EQ(Table().gameSpeed, 0.10f);
+  EXPECT_FLOAT_EQ(TheSingleTable().gameSpeed, 0.10f);
   game.Draw();
   EXPECT_EQ(Stored().GetInt(PlayerPrefKeys::NumberOfPlays), std::numeric_limits<int>::max());
 }

@@ -15,11 +15,6 @@
 namespace tindlewick {
 namespace {
 
-TableCore& Table() {
-  if (auto* single = World::I().FindComponent<GameCore>()) return *single;
-  return *World::I().FindComponent<GameCoreMulti>();
-}
-
 class EachTable : public testing::TestWithParam<int> {};
 
 TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
@@ -35,10 +30,10 @@ TEST_P(EachTable, PointingAtTheVerdictShowsTheBestHoldOnTheTable) {
   app.Step();
   for (const UICard* card : World::I().FindComponents<UICard>()) {
     if (!card->isMainCard) continue;
-    const bool held = Table().trainerCardsHolded[card->index];
+    const bool held = TheTable().trainerCardsHolded[card->index];
     EXPECT_EQ(card->IsFaceUp(), held);
     if (held) {
-      EXPECT_EQ(card->Shown(), Table().dealHand[card->index]);
+      EXPECT_EQ(card->Shown(), TheTable().dealHand[card->index]);
     }
   }
   EXPECT_EQ(Engine::I().Stored().GetInt(PlayerPrefKeys::TrainerTooltipShowCounter), 999);
@@ -77,8 +72,8 @@ TEST(MultiTable, ADealWhileTheVerdictIsPointedAtLeavesWhatComesLaterInSight) {
   app.Press(deal, 1);
   app.Release(deal, 1);
   app.Release(panel);
-  app.WaitUntil([] { return Table().dealButtonText->text == "DRAW" && Table().dealButton->interactable; });
-  EXPECT_EQ(game.HandsOnShow().front(), Table().dealHand);
+  app.WaitUntil([] { return TheTable().dealButtonText->text == "DRAW" && TheTable().dealButton->interactable; });
+  EXPECT_EQ(game.HandsOnShow().front(), TheTable().dealHand);
   game.Draw();
   game.WaitForTrainer();
   app.Wait(4);
@@ -106,7 +101,7 @@ Hand DrawBeforeTheVerdict(Driver& app, ScenesGame& game, const std::function<boo
     const Hand dealt = game.HandsOnShow().front();
     game.HoldPairs();
     game.Draw();
-    if (Table().isWaitingForTrainer && wanted()) return dealt;
+    if (TheTable().isWaitingForTrainer && wanted()) return dealt;
     game.WaitForTrainer();
   }
   throw std::runtime_error("the trainer always reported before the draw ended");
@@ -130,11 +125,11 @@ TEST(SingleTable, AVerdictDueAtADoubleUpShowsOnceTheDoubleUpEnds) {
   const Hand dealt = DrawBeforeTheVerdict(app, game, [&] { return game.PayOnShow() > 0; });
   app.Tap("Buttons/Double");
   // The report comes while the double-up's cards lie on the table.
-  app.WaitUntil([] { return !Table().isWaitingForTrainer; });
+  app.WaitUntil([] { return !TheTable().isWaitingForTrainer; });
   app.Step();
   EXPECT_FALSE(app.Sees("Trainer"));
   app.Tap("Cards/Card2");
-  app.WaitUntil([] { return Table().IsIdle(); });
+  app.WaitUntil([] { return TheTable().IsIdle(); });
   app.Step();
   ASSERT_TRUE(app.Sees("Trainer"));
   ExpectVerdictOn(app, dealt);
@@ -145,8 +140,8 @@ TEST(SingleTable, AVerdictDueDuringTheColumnSweepShowsAtOnce) {
   ScenesGame game(app);
   const Hand dealt = DrawBeforeTheVerdict(app, game, [] { return true; });
   app.Tap("Buttons/Bet5");
-  app.WaitUntil([] { return !Table().isWaitingForTrainer; });
-  ASSERT_FALSE(Table().hasDealed);
+  app.WaitUntil([] { return !TheTable().isWaitingForTrainer; });
+  ASSERT_FALSE(TheTable().hasDealed);
   app.Step();
   EXPECT_TRUE(app.Sees("Trainer"));
   ExpectVerdictOn(app, dealt);
@@ -175,7 +170,7 @@ TEST(SingleTable, OptimalHoldsAreCountedInARowFromTheSecond) {
     game.WaitForTrainer();
     // Holds what the trainer found best.
     for (int i = 0; i < kHandSize; ++i) {
-      if (Table().combinationDictionary.back().hold[i]) game.TapCard(i);
+      if (TheTable().combinationDictionary.back().hold[i]) game.TapCard(i);
     }
     game.Draw();
     app.Step();

@@ -14,8 +14,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-inline StoredSettings& Stored() { return Engine::I().Stored(); }
-
 inline std::string OnPlatform(const std::string& platform) { return R"({"app": {"platform": ")" + platform + "\"}}"; }
 
 /// Steps until the condition holds, and tells how many frames that took.

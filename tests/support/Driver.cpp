@@ -9,6 +9,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
 #include "framework/Util.h"
 #include "helpers/FileWriter.h"
 #include "helpers/RandomHelper.h"
@@ -154,5 +155,7 @@ void Driver::Send(const InputEvent& event) {
 void Driver::ThrowUnexpectedError() {
   if (unexpectedError_) throw std::runtime_error("the app logged an error: " + *std::exchange(unexpectedError_, {}));
 }
+
+std::string TextOf(Driver& app, std::string_view path) { return app.Find(path)->Get<Text>()->text; }
 
 }  // namespace tindlewick

@@ -107,4 +107,7 @@ class Driver : public Trackable, public Sight {
   std::optional<App> app_;
 };
 
+/// The text that the node at `path` shows.
+std::string TextOf(Driver& app, std::string_view path);
+
 }  // namespace tindlewick

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "data/player/PlayerGD.h"
 #include "data/stores/AccountDataManager.h"
 #include "frontend/guide/TouristGuideManager.h"
@@ -130,5 +132,11 @@ Card PanelGame::Peek(int position) const {
 }
 
 std::int64_t Coins() { return PlayerGD::r().CoinCount; }
+
+VPGameMainBase& Table() { return *VPGameMainBase::I; }
+
+bool DeckIsWhole() {
+  return std::ranges::is_permutation(Table().GetDeck().Cards(), Table().CurrentPaytable->deck.cards);
+}
 
 }  // namespace tindlewick

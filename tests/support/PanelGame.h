@@ -48,4 +48,10 @@ class PanelGame {
 /// The balance of the panel front end.
 std::int64_t Coins();
 
+class VPGameMainBase;
+/// The table on show.
+VPGameMainBase& Table();
+/// Whether the table's deck holds every card of its machine, in some order.
+bool DeckIsWhole();
+
 }  // namespace tindlewick

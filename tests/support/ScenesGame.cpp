@@ -145,4 +145,8 @@ std::int64_t ScenesGame::Stake() const {
   return TableCore::CoinsPerBet() * OpenTable().betNumber * hands;
 }
 
+GameCore& TheSingleTable() { return *World::I().FindComponent<GameCore>(); }
+GameCoreMulti& TheMultiTable() { return *World::I().FindComponent<GameCoreMulti>(); }
+TableCore& TheTable() { return *World::I().FindComponent<TableCore>(); }
+
 }  // namespace tindlewick

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/World.h"
 #include "rulebook/cards/Card.h"
 #include "scenes/game/TableOffers.h"
 #include "support/Driver.h"
@@ -46,6 +47,20 @@ class ScenesGame {
  private:
   Driver& app_;
 };
+
+class GameCore;
+class GameCoreMulti;
+class TableCore;
+/// The table on show: the single-hand one, the multi-hand one, or either.
+GameCore& TheSingleTable();
+GameCoreMulti& TheMultiTable();
+TableCore& TheTable();
+
+/// A popup of the scene, which lies hidden until it is shown.
+template <class Popup>
+Popup& Hidden() {
+  return *World::I().FindComponents<Popup>(true).at(0);
+}
 
 /// The balance of the scene front end.
 std::int64_t SceneCoins();

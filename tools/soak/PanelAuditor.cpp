@@ -11,7 +11,7 @@ namespace {
 using enum VPGameState;
 
 /// The video, the free bonus and the rating, and the shop's packs. 0 stands for none.
-constexpr std::array kRewards = {0, 50, 500, 3'000};
+constexpr std::array kPanelRewards = {0, 50, 500, 3'000};
 constexpr std::array kPacks = {0, 20'000, 40'000, 100'000, 260'000, 1'000'000, 2'760'000};
 
 std::int64_t PayOfCards(const VPGameMainBase& table) {
@@ -54,7 +54,7 @@ class PanelAuditor final : public Auditor, public Trackable {
     // Two fingers may take two packs.
     for (const int first : kPacks) {
       for (const int second : kPacks) {
-        if (std::ranges::count(kRewards, coins - first - second) > 0) return true;
+        if (std::ranges::count(kPanelRewards, coins - first - second) > 0) return true;
       }
     }
     return false;

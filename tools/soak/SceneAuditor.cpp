@@ -17,7 +17,7 @@ namespace tindlewick {
 namespace {
 
 /// The video and the free gift, and the coins of a first login. 0 stands for none.
-constexpr std::array<std::int64_t, 4> kRewards = {0, UIShopPopup::kVideoCoins, CoinGift::coinsPerGift, 500};
+constexpr std::array<std::int64_t, 4> kSceneRewards = {0, UIShopPopup::kVideoCoins, CoinGift::coinsPerGift, 500};
 
 /// What the table pays for these hands at its bet.
 std::int64_t PayOf(std::span<const Hand> hands, const std::shared_ptr<const Paytable>& machine, int bet) {
@@ -75,7 +75,7 @@ class SceneAuditor final : public Auditor {
     // Two fingers may take two packs.
     for (const std::int64_t first : packs) {
       for (const std::int64_t second : packs) {
-        if (std::ranges::count(kRewards, coins - first - second) > 0) return true;
+        if (std::ranges::count(kSceneRewards, coins - first - second) > 0) return true;
       }
     }
     return false;

@@ -56,7 +56,6 @@ constexpr const char* kTextKeys[] = {
     Keys::starterPackStartDate,   Keys::expertPackStartDate, Keys::highrollerPackStartDate};
 constexpr const char* kIntegerKeysAfter[] = {Keys::hasSeenStarterPack, Keys::hasSeenExpertPack, Keys::HapticsDeactive};
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
 ICloudService* Service() { return CloudSdk::I().service.get(); }
 bool HasInternet() { return Engine::I().GetDesktop().Network() != Reachability::None; }
 

@@ -40,8 +40,6 @@ void RemoveCallback(Node* object, DataHost host, std::string_view key, const Pan
   AddData(object, HostOr(host, object), key, std::move(list));
 }
 
-void LogFailure(const std::exception& error) { Util::LogException(error); }
-
 }  // namespace
 
 void OprationChilds(const Node* object, const std::function<void(int, Node*)>& action) {
@@ -113,7 +111,7 @@ void ExecuteCloseCallback(Node* object, DataHost host) {
   const auto run = [&] {
     for (const PanelCallback& callback : Callbacks(object, host, kCloseCallbacks)) callback(object);
   };
-  FunHelper::Try(run, LogFailure);
+  FunHelper::Try(run, Util::LogFailure);
 }
 
 void AddWillCloseCallback(Node* object, PanelCallback callback, DataHost host) {
@@ -133,7 +131,7 @@ void ExecuteWillCloseCallback(Node* object, DataHost host) {
       throw std::logic_error("a will-close callback changed its own list");
     }
   };
-  FunHelper::Try(run, LogFailure);
+  FunHelper::Try(run, Util::LogFailure);
 }
 
 void RecoderShowHiddenPos(Node* object, DataHost host, Vec2 showPos, Vec2 hiddenPos, bool nowIshow) {

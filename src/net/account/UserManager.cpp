@@ -30,8 +30,6 @@ std::string GuestName() {
 
 std::string CacheKey(const std::string& gameId) { return SampleDataKey::PlayerDetailCahce + gameId; }
 
-void LogFailure(const std::exception& error) { Util::LogException(error); }
-
 }  // namespace
 
 void UserManager::Register(RegisterCallback callback) {
@@ -81,7 +79,7 @@ void UserManager::OnRegistered(bool ok, const std::string& reply) {
 void UserManager::BaseInfo(const std::string& gameId, BaseInfoCallback callback) {
   const std::any cached = CacheDataManager::I().GetCacheObj(CacheKey(gameId));
   if (const auto* info = std::any_cast<UserBaseInfo>(&cached)) {
-    FunHelper::SafeInvoke(callback, *info, LogFailure);
+    FunHelper::SafeInvoke(callback, *info, Util::LogFailure);
     return;
   }
   if (detailRequesCache.empty())
@@ -112,7 +110,7 @@ void UserManager::OnBaseInfos(bool ok, const std::string& reply) {
     if (waiting == detailCacheCallback.end()) continue;
     const std::vector<BaseInfoCallback> callers = std::move(waiting->second);
     detailCacheCallback.erase(waiting);
-    for (const BaseInfoCallback& caller : callers) FunHelper::SafeInvoke(caller, info, LogFailure);
+    for (const BaseInfoCallback& caller : callers) FunHelper::SafeInvoke(caller, info, Util::LogFailure);
   }
 }
 

@@ -10,11 +10,7 @@
 #include "helpers/FunHelper.h"
 
 namespace tindlewick {
-namespace {
-
-void LogFailure(const std::exception& error) { Util::LogException(error); }
-
-}  // namespace
+namespace {}  // namespace
 
 void HttpNetWorkMananger::AddStringEvent(int id, HttpResqustCallBack callback) {
   stringEvents[id].push_back(std::move(callback));
@@ -54,7 +50,7 @@ Routine HttpNetWorkMananger::Request(std::string address, int id, std::string ms
       Util::LogWarning(fmt::format("http respone: id({0}) code({1}) <<<<<------ {2}", replyId, code, data));
       if (code == kSuccess) {
         ExecuteMessage(replyId, kSuccess, data);
-        FunHelper::SafeInvoke(callBack, replyId, kSuccess, data, LogFailure);
+        FunHelper::SafeInvoke(callBack, replyId, kSuccess, data, Util::LogFailure);
       }
       co_return;
     } catch (const std::out_of_range& cut) {
@@ -64,7 +60,7 @@ Routine HttpNetWorkMananger::Request(std::string address, int id, std::string ms
   Util::LogWarning(fmt::format("request id({0}) fail, error({1})", id, isShort ? "the respone body too less" : error));
   if (isShort) error.clear();
   ExecuteMessage(id, 0, error);
-  FunHelper::SafeInvoke(callBack, id, 0, error, LogFailure);
+  FunHelper::SafeInvoke(callBack, id, 0, error, Util::LogFailure);
 }
 
 HttpNetWorkMananger::Reply HttpNetWorkMananger::ReadReply(ByteSpan body) {
@@ -81,7 +77,7 @@ void HttpNetWorkMananger::ExecuteMessage(int id, int code, const std::string& da
   if (found == stringEvents.end()) return;
   const std::vector<HttpResqustCallBack> callbacks = found->second;
   for (auto callback = callbacks.rbegin(); callback != callbacks.rend(); ++callback) {
-    FunHelper::SafeInvoke(*callback, id, code, data, LogFailure);
+    FunHelper::SafeInvoke(*callback, id, code, data, Util::LogFailure);
   }
 }
 

@@ -25,8 +25,6 @@ constexpr float kVerdictGap = 20;
 
 constexpr Card kNoCard{Card::Suit::Club, Card::Value::Nothing};
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 }  // namespace
 
 void GameCore::OnCreate() {

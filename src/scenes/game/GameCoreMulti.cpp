@@ -21,8 +21,6 @@ namespace {
 /// A screen narrower than this has no room for the options button.
 constexpr float kNarrowest = 1.7f;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 int RowIndexOf(const Paytable& table, const CardCombination& combination) {
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     if (table.rows[i].cc == combination) return static_cast<int>(i);

@@ -32,8 +32,6 @@ constexpr int kMostActivePacks = 1;
 /// A bigger win than this many bets sounds like a big one.
 constexpr int kBigWinBets = 4;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 }  // namespace
 
 std::int64_t TableCore::CoinsPerBet() {

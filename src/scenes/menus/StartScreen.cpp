@@ -31,7 +31,6 @@ namespace {
 
 namespace Keys = PlayerPrefKeys;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
 bool HasInternet() { return Engine::I().GetDesktop().Network() != Reachability::None; }
 
 /// The return events, longest absence first.

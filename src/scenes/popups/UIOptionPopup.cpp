@@ -30,8 +30,6 @@ constexpr char kGiftReminderText[] = "Claim your FREE coin bonus!";
 constexpr int kGiftReminderId = 0;
 constexpr int kLastReturnReminderId = 7;
 
-StoredSettings& Stored() { return Engine::I().Stored(); }
-
 bool IsLoggedIn() {
   const PlayFabHandler* cloud = PlayFabHandler::instance();
   return cloud && cloud->isLoggedIn;

@@ -19,10 +19,10 @@ constexpr int kFixedShare = 70;
 constexpr int kLots = 1000;
 constexpr std::int64_t kLotsPerPercent = kLots / 100;
 
-ISecondOfferwallSdk& Sdk() { return *Sdks::I().secondOfferwall; }
+ISecondOfferwallSdk& SecondSdk() { return *Sdks::I().secondOfferwall; }
 
 void Connect() {
-  if (!Sdk().IsConnected()) Sdk().Connect(TapjoyController::TapjoySdkKey());
+  if (!SecondSdk().IsConnected()) SecondSdk().Connect(TapjoyController::TapjoySdkKey());
 }
 
 }  // namespace
@@ -59,8 +59,9 @@ void TapjoyController::FromWebBack(int states) {
 void TapjoyController::Tapjoy_Init() {
   if (GetValue()) return;
   Connect();
-  Sdk().SetPrivacyPolicy({.subjectToGdpr = true, .userConsent = "1", .belowConsentAge = true, .usPrivacy = "1YYY"});
-  Log::Debug("Tapjoy Version:" + Sdk().Version());
+  SecondSdk().SetPrivacyPolicy(
+      {.subjectToGdpr = true, .userConsent = "1", .belowConsentAge = true, .usPrivacy = "1YYY"});
+  Log::Debug("Tapjoy Version:" + SecondSdk().Version());
 }
 
 bool TapjoyController::hasKay() const { return Engine::I().Stored().HasKey(key); }
