@@ -28,10 +28,12 @@ void Placard::Close() {
 
 Routine Placard::CountDown() {
   const double end = Time::UnscaledNow() + countdownSeconds;
-  for (double left = countdownSeconds; left > 0; left = end - Time::UnscaledNow()) {
+  double left = countdownSeconds;
+  while (left > 0) {
     countdownLabel->text = std::to_string(std::lround(std::ceil(left)));
     countdownBar->SetValue(1 - static_cast<float>(left) / countdownSeconds);
     co_await NextFrame();
+    left = end - Time::UnscaledNow();
   }
   Guarded(onCountedDown);
   Close();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <charconv>
 #include <limits>
 #include <thread>
 
@@ -453,8 +454,10 @@ struct Opener {
   void WaitForItsEnd(Desktop& desktop) const {
     for (;;) {
       desktop.TakeAnswers();
-      const pid_t child = std::atoi(SafeFile::Read(folder / "pid").value_or("0").c_str());
-      if (child > 0 && kill(child, 0) != 0) return;
+      const std::string text = SafeFile::Read(folder / "pid").value_or("");
+      pid_t child = 0;
+      const bool named = std::from_chars(text.data(), text.data() + text.size(), child).ec == std::errc();
+      if (named && child > 0 && kill(child, 0) != 0) return;
       std::this_thread::sleep_for(1ms);
     }
   }
@@ -570,6 +573,7 @@ TEST_F(ZipFileTest, DamageAnywhereGivesAnErrorOrTheTrueContent) {
       EXPECT_EQ(zip.Read("manifest"), "short") << at;
       EXPECT_TRUE(zip.Read("art/long") == longText) << at;
     } catch (const std::runtime_error&) {
+      continue;  // the other right answer
     }
   }
 }

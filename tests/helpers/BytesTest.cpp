@@ -112,6 +112,7 @@ TEST(Compression, DamagedDataIsAnErrorAndNeverWrongContent) {
       try {
         EXPECT_EQ(unpack(damaged), content) << "damaged at " << i;  // a date or a name can change harmlessly
       } catch (const CompressionError&) {
+        continue;  // the other right answer
       }
     }
   }

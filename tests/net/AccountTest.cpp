@@ -177,7 +177,7 @@ class SocialConnect : public ServerAccount {
   }
 
   /// The answers of the callback.
-  std::vector<std::string> Run() {
+  std::vector<std::string> Connect() {
     std::vector<std::string> answers;
     login.FBLogin([&](bool ok, const std::string& message) { answers.push_back((ok ? "ok " : "failed ") + message); });
     Settle();
@@ -189,7 +189,7 @@ class SocialConnect : public ServerAccount {
 };
 
 TEST_F(SocialConnect, TheWholeChainConnectsTheAccountAndSyncs) {
-  EXPECT_THAT(Run(), ElementsAre("ok "));
+  EXPECT_THAT(Connect(), ElementsAre("ok "));
   EXPECT_THAT(Paths(), ElementsAre("/uploadpic", "/Player/Register", "/Player/ConnectFacebook",
                                    "/Player/GetServerPlayerDataVersion"));
   const auto requests = server.Requests();
@@ -214,7 +214,7 @@ TEST_F(SocialConnect, APictureThatIsNotKeptStillConnectsWithTheBuiltInOne) {
     server.On("/uploadpic", reply);
     PlayerData::w().GameId = "g77";
     const std::size_t before = server.Requests().size();
-    EXPECT_THAT(Run(), ElementsAre("ok "));
+    EXPECT_THAT(Connect(), ElementsAre("ok "));
     ASSERT_GT(server.Requests().size(), before);
     Json connect;
     for (const auto& request : server.Requests()) {
@@ -228,19 +228,19 @@ TEST_F(SocialConnect, APictureThatIsNotKeptStillConnectsWithTheBuiltInOne) {
 
 TEST_F(SocialConnect, EveryFailureAnswersOnceAndHidesTheSpinner) {
   network.loginCode = 0;
-  EXPECT_THAT(Run(), ElementsAre("failed Connect facebook error!"));
+  EXPECT_THAT(Connect(), ElementsAre("failed Connect facebook error!"));
   network.loginCode = 1;
   network.info = {{"name", "Ann"}};
-  EXPECT_THAT(Run(), ElementsAre("failed Get your facebook name,portrait,email fail!"));
+  EXPECT_THAT(Connect(), ElementsAre("failed Get your facebook name,portrait,email fail!"));
   network.info = {{"name", "Ann"}, {"id", "fb42"}};
   network.pictureCode = 0;
-  EXPECT_THAT(Run(), ElementsAre("failed get headpic error!"));
+  EXPECT_THAT(Connect(), ElementsAre("failed get headpic error!"));
   network.pictureCode = 1;
   server.On("/Player/Register", {.body = R"({"SC":1,"A":"g77"})"});
-  EXPECT_THAT(Run(), ElementsAre("failed register error!"));
+  EXPECT_THAT(Connect(), ElementsAre("failed register error!"));
   server.On("/Player/Register", {.body = R"({"SC":1,"A":"g77","B":"","C":""})"});
   server.On("/Player/ConnectFacebook", {.body = R"({"SC":1,"A":"no record"})"});
-  EXPECT_THAT(Run(), ElementsAre("failed connect facebook error!"));
+  EXPECT_THAT(Connect(), ElementsAre("failed connect facebook error!"));
   EXPECT_TRUE(news.seen.empty());
   EXPECT_EQ(std::ranges::count(spinner, true), 3);
   EXPECT_FALSE(spinner.back());

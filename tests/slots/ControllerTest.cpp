@@ -38,7 +38,7 @@ class Plain : public SlotsGameMain<Plain, ReelItem> {
 
 /// The display part of that controller.
 struct Screen : SlotsGameMainUI<Screen, Plain, ReelItem> {
-  using SlotsGameMainUI::SlotsGameMainUI;
+  Screen(Plain* controller, Component* host) : SlotsGameMainUI(controller, host) {}
 };
 
 /// What the bus carries, by name.

@@ -40,7 +40,7 @@ class SampleSlotsGame : public SlotsGameMain<SampleSlotsGame, ReelItem> {
 /// The display part of the sample machine.
 class SampleSlotsUI : public SlotsGameMainUI<SampleSlotsUI, SampleSlotsGame, ReelItem> {
  public:
-  using SlotsGameMainUI::SlotsGameMainUI;
+  SampleSlotsUI(SampleSlotsGame* controller, Component* host) : SlotsGameMainUI(controller, host) {}
 };
 
 /// The sample machine's screen: reels, bets, the spin, auto and stop buttons, and the win lines.

@@ -27,6 +27,10 @@ struct Scripted {
     return *script;
   }
   static Script& I() { return dynamic_cast<Script&>(*(Sdks::I().*socket)); }
+
+ private:
+  Scripted() = default;
+  friend Script;
 };
 
 struct ScriptedAnalytics final : IAttributionSdk,

@@ -9,7 +9,8 @@ using tindlewick::SucceedsInChild;
 
 class FailurePrinter : public testing::EmptyTestEventListener {
   void OnTestPartResult(const testing::TestPartResult& result) override {
-    if (result.failed()) std::cout << result << std::endl;
+    // Flushed at once, so that a test that then crashes has said what failed.
+    if (result.failed()) std::cout << result << '\n' << std::flush;
   }
 };
 

@@ -64,7 +64,8 @@ class Lists : public testing::TestWithParam<int> {
     const auto [firstPlace, first] = *data.begin();
     bool ok = shown.size() == 6 && firstPlace < 50.1f && data.rbegin()->first > 449.9f;
     for (int i = 0; const auto& [place, index] : data) {
-      ok &= index == first + i && std::abs(place - firstPlace - 100.0f * i++) < 0.1f;
+      ok &= index == first + i && std::abs(place - firstPlace - 100.0f * i) < 0.1f;
+      ++i;
     }
     return ok ? testing::AssertionSuccess() : testing::AssertionFailure() << testing::PrintToString(data);
   }

@@ -43,6 +43,10 @@ class PlayerDataBase : public IPlayerDataBase {
 
  protected:
   ~PlayerDataBase() = default;
+
+ private:
+  PlayerDataBase() = default;
+  friend T;
 };
 
 }  // namespace tindlewick

@@ -55,7 +55,7 @@ AssetSource::AssetSource(ReadFile readFile, std::vector<std::string> fileNames)
 AssetSource::~AssetSource() {
   std::erase(Open(), this);
   for (const auto& [path, top] : templates_) {
-    if (top) top->Parent()->DestroyNow();
+    if (Node* const kept = top) kept->Parent()->DestroyNow();
   }
 }
 

@@ -72,9 +72,10 @@ void Input::Apply(const InputEvent& event) {
   }
   if (event.kind == FingerMove || event.kind == FingerUp) Move(*finger, event.position);
   if (event.kind != FingerUp) return;
-  const Finger lifted = *finger;
+  // Out of the list before its handlers run.
+  Finger lifted = std::move(*finger);
   fingers_.erase(finger);
-  Lift(lifted, TouchPhase::Ended);
+  Lift(std::move(lifted), TouchPhase::Ended);
 }
 
 void Input::TakeBackKey(bool isDown) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Engine.h"
@@ -72,13 +74,16 @@ Vec2 Text::Fit(TextLayout& layout, float size, float width) const {
 }
 
 float Text::ChooseFontSize(TextLayout& layout, Vec2 room) const {
-  float size = fontSize;
-  for (; bestFit && size - 1 >= minFontSize; --size) {
+  // The first size that fits, a whole point less each time, and never under the smallest size.
+  const int smallerSizes = bestFit ? static_cast<int>(std::max(0.0f, std::floor(fontSize - minFontSize))) : 0;
+  int smaller = 0;
+  for (; smaller < smallerSizes; ++smaller) {
+    const float size = fontSize - static_cast<float>(smaller);
     const Vec2 block = Fit(layout, size, room.x);
     // The air above the first line and below the last may stick out.
     if (block.x <= room.x && block.y - (lineSpacing - 1) * size <= room.y) break;
   }
-  return size;
+  return fontSize - static_cast<float>(smaller);
 }
 
 // While a text grows or shrinks it stretches the glyphs that it has; only a scale that has held for a frame earns

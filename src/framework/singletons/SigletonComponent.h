@@ -27,6 +27,9 @@ class SigletonComponent : public Component {
   }
 
  private:
+  SigletonComponent() = default;
+  friend T;
+
   static inline Handle<T> _instance;
 };
 

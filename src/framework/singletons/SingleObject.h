@@ -17,8 +17,13 @@ class SingleObject : public Component {
     static Handle<T> i;
     if (!i) i = World::I().FindComponent<T>();
     if (!i) i = ServiceHolder()->Add<T>();
-    return *i;
+    // Live by now. Destructors that leave a service's lists call this, so it has no throwing path.
+    return *i.Get();
   }
+
+ private:
+  SingleObject() = default;
+  friend T;
 };
 
 }  // namespace tindlewick

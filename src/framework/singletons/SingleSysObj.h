@@ -27,6 +27,10 @@ class SingleSysObj : public Trackable {
 
   /// Runs once, right after the creation. Unlike the constructor it may use `I`.
   virtual void Init() {}
+
+ private:
+  SingleSysObj() = default;
+  friend T;
 };
 
 }  // namespace tindlewick

@@ -16,10 +16,10 @@ constexpr const char* _touritstGuideDataKey = "touritstGuideData";
 Json ReadTable() {
   try {
     Json table = JsonHelper::DecodeJosn<Json>(Engine::I().Stored().GetString(_touritstGuideDataKey, "{}"));
-    if (table.is_object()) return table;
+    return table.is_object() ? table : Json::object();
   } catch (const JsonError&) {
+    return Json::object();
   }
-  return Json::object();
 }
 
 int StoredState(int index) {

@@ -154,6 +154,7 @@ void VPGameMainBase::DrawHand(const TableHand& hand, Sequence& reveal) {
   for (VPPokerCtrl* view : hand.views) {
     if (view->IsHold) continue;
     view->SetBackAndFace(true);
+    // NOLINTNEXTLINE(bugprone-optional-value-conversion): a draw always has a card; value() stops a hand with a hole.
     view->SetCard(tableDecks.Draw().value());
     reveal.Call(Flip(view)).Pause(PokerCF::FlipInterval());
   }

@@ -79,6 +79,7 @@ class MethodInfo : public AnyMethod {
   template <class Param>
   static const Param& Unbox(const std::any& argument) {
     if constexpr (std::same_as<Param, std::any>) {
+      // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter): the message's arguments outlive the handler's call.
       return argument;
     } else {
       return std::any_cast<const Param&>(argument);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #include "framework/Util.h"
 
@@ -113,8 +114,9 @@ void MyUdpClient::HandOver(ByteSpan datagram) {
 void MyUdpClient::Release() {
   if (!socket_) return;
   asio::post(socket_->io, [socket = socket_.get()] {
+    // A socket that fails to close is let go all the same: nothing is sent or read on it again.
     error_code ignored;
-    socket->udpClient.close(ignored);
+    std::ignore = socket->udpClient.close(ignored);
   });
   socket_->readThread.join();
   socket_.reset();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "helpers/CTuple.h"
 #include "helpers/Describe.h"
@@ -34,16 +36,24 @@ void Sync_C2S(const std::string& code, const T& data) {
   NetworkManager::I().SendStringMessage(NetMessage::RealTimeSync_C2S, GetSendJson(code, data));
 }
 
+/// The value of a successful reply; none when the reply fails or is malformed.
+template <class T>
+std::optional<T> ReplyValue(const std::string& json) {
+  try {
+    auto reply = JsonHelper::DecodeJosn<MessageItem<T>>(json);
+    if (reply.SC != MessageItem<>::kSuccess) return std::nullopt;
+    return std::move(reply.A);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 /// Asks the server for its value; the callback gets it, or false and the default when the reply fails or is
 /// malformed.
 template <class T>
 void Sync_S2C(const std::string& code, Delegate<void(bool ok, const T& value)> callback) {
   const auto onReply = [callback](int, const std::string& json) {
-    try {
-      const auto reply = JsonHelper::DecodeJosn<MessageItem<T>>(json);
-      if (reply.SC == MessageItem<>::kSuccess) return callback(true, reply.A);
-    } catch (const JsonError&) {
-    }
+    if (const std::optional<T> value = ReplyValue<T>(json)) return callback(true, *value);
     callback(false, T{});
   };
   NetworkManager::I().SendStringMessage(NetMessage::RealTimeSync_S2C, JsonHelper::ToJson(CTuple<>::Create(code)),

@@ -52,8 +52,10 @@ struct SocketClient::Connection : std::enable_shared_from_this<Connection> {
       return Fail();
     }
     connectTimer.cancel();
-    error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
+    // Without it the small messages wait to go out together, which slows the replies but loses nothing.
+    if (error_code failed; socket.set_option(tcp::no_delay(true), failed)) {
+      Util::LogWarning("the connection sends with a delay: " + failed.message());
+    }
     connected = true;
     report(NetWorkProtocal::Connect, {});
     BeginRead();

@@ -173,6 +173,9 @@ class SlotsGameMain : public Component {
     EngineOf(*Machine);
   }
 
+  SlotsGameMain() = default;
+  friend GM;
+
   static inline Handle<GM> instance_;
 };
 

@@ -37,9 +37,6 @@ class SlotsGameMainUI : public Trackable {
   /// The live screen part; the concrete screen sets it.
   static inline UI* I = nullptr;
 
-  SlotsGameMainUI(GM* controller, Component* host) : Host(host), gameMain(controller) {
-    MessageManger::I().AddEvent(this);
-  }
   virtual ~SlotsGameMainUI() { Destroy(); }
 
   virtual void Destroy() {
@@ -243,6 +240,11 @@ class SlotsGameMainUI : public Trackable {
   int LastBetIndex() const { return gameMain->LineBetList ? static_cast<int>(gameMain->LineBetList->size()) - 1 : -1; }
 
  private:
+  SlotsGameMainUI(GM* controller, Component* host) : Host(host), gameMain(controller) {
+    MessageManger::I().AddEvent(this);
+  }
+  friend UI;
+
   void Wire(const Handle<Button>& button, void (SlotsGameMainUI::*handler)()) {
     if (button) button->onClick.Add(this, [this, handler] { (this->*handler)(); });
   }

@@ -69,7 +69,7 @@ class DragFixCountGrid : public Component, public ISupuerGridDataCtrl<ColorGridN
   Handle<Node> nodePrefab;
   int dataHoriCount = 0, dataVertCount = 0;
   float nodeStartWidth = 0, nodeStartHeight = 0;
-  Vec3 _dragendSpeed{0}, _nowSpeed{0};
+  Vec3 _nowSpeed{0};
   Vec2 _pointerStartPos{0};
   Vec2 _pointerLastFrmaePos{0};
   bool _isWaitPointerUp = false;
