@@ -26,8 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int64_t kTwelveDigits = 987'654'321'098;
-
 /// The level whose machine has the most of something.
 int LevelWithMost(std::size_t (*measure)(const Paytable&)) {
   const auto of = [&](std::string_view key) {

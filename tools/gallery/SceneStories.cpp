@@ -15,8 +15,6 @@
 namespace tindlewick {
 namespace {
 
-constexpr std::int64_t kTwelveDigits = 987'654'321'098;
-
 /// A machine whose paytable has that many rows.
 std::string MachineWithRows(std::size_t rows) {
   for (const std::string_view name : Paytables::ClassNames()) {

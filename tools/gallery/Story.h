@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,5 +38,8 @@ struct Story {
   std::string name;
   void (*play)(Shoot&);
 };
+
+/// A balance of twelve digits, the widest that a counter shows.
+constexpr std::int64_t kTwelveDigits = 987'654'321'098;
 
 }  // namespace tindlewick
