@@ -18,15 +18,6 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-# The release and sanitized builds compile their sources eight to a unit (CMAKE_UNITY_BUILD in their presets), which
-# takes them a third of the time: a unit parses the shared headers and instantiates the shared templates once. The
-# sources of a unit share its unnamed namespace, so two sources of one target may not define one name there. The dev
-# build compiles every source alone, as clang-tidy reads it, and they catch an include that a source forgot. g++
-# takes a type of an unnamed namespace in a class of such a unit for one in a header, which they would tell apart.
-if(CMAKE_UNITY_BUILD)
-  add_compile_options(-Wno-subobject-linkage)
-endif()
-
 # Stack traces in the log name their functions from the exported symbols.
 add_link_options(-rdynamic)
 

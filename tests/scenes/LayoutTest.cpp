@@ -30,13 +30,6 @@ namespace {
 
 const Vec2 kWindows[] = {{1334, 750}, {1624, 750}, {1024, 768}};
 
-std::string MachineWithRows(std::size_t rows) {
-  for (const std::string_view name : Paytables::ClassNames()) {
-    if (Paytables::Create(name)->rows.size() == rows) return std::string(name);
-  }
-  return {};
-}
-
 void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }

@@ -19,6 +19,7 @@
 #include "scenes/offers/PackHandler.h"
 #include "support/Driver.h"
 #include "support/OwnProcess.h"
+#include "support/ScenesGame.h"
 #include "support/ScriptedCloud.h"
 #include "support/ScriptedSdks.h"
 
@@ -27,13 +28,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace Keys = PlayerPrefKeys;
-
-/// From the start screen, which sets up the device, to the choice of machine.
-void EnterTheMenu(Driver& app) {
-  app.Tap("StartScreen/Start");
-  app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
-  app.Step();
-}
 
 TEST(ModeSelection, TheStartScreenAndTheMenuTellWhileProgressIsNotSavedAndOnceItIsAgain) {
   Driver app({.scene = std::string(Scenes::kStart)});

@@ -21,14 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// On the machine menu, from a first start.
-void EnterTheMenu(Driver& app) {
-  app.Step();
-  app.Tap("StartScreen/Start");
-  app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
-  app.Step();
-}
-
 TEST(Shop, TheGiftIsCollectedOnceEveryFourHours) {
   Driver app({.scene = std::string(Scenes::kStart), .prepare = [] {
                 ScriptedAnalytics::PlugIn();

@@ -9,13 +9,6 @@
 namespace tindlewick {
 namespace {
 
-std::string MachineWithRows(std::size_t rows) {
-  for (const std::string_view name : Paytables::ClassNames()) {
-    if (Paytables::Create(name)->rows.size() == rows) return std::string(name);
-  }
-  return {};
-}
-
 UIPaytable& Paytable() { return *World::I().FindComponent<GameCore>()->uiPaytable; }
 
 UIPaytableRow& RowAt(std::size_t index) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "engine/scene/World.h"
 #include "rulebook/paytables/Paytables.h"
 #include "rulebook/rules/HandDetector.h"
@@ -148,5 +150,19 @@ std::int64_t ScenesGame::Stake() const {
 GameCore& TheSingleTable() { return *World::I().FindComponent<GameCore>(); }
 GameCoreMulti& TheMultiTable() { return *World::I().FindComponent<GameCoreMulti>(); }
 TableCore& TheTable() { return *World::I().FindComponent<TableCore>(); }
+
+std::string MachineWithRows(std::size_t rows) {
+  for (const std::string_view name : Paytables::ClassNames()) {
+    if (Paytables::Create(name)->rows.size() == rows) return std::string(name);
+  }
+  throw std::runtime_error("no machine has " + std::to_string(rows) + " rows");
+}
+
+void EnterTheMenu(Driver& app) {
+  app.Step();
+  app.Tap("StartScreen/Start");
+  app.WaitUntil([] { return Engine::I().SceneName() == Scenes::kModeSelection; });
+  app.Step();
+}
 
 }  // namespace tindlewick

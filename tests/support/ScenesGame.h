@@ -56,6 +56,12 @@ GameCore& TheSingleTable();
 GameCoreMulti& TheMultiTable();
 TableCore& TheTable();
 
+/// The first machine whose paytable has that many rows; that none has is an error.
+std::string MachineWithRows(std::size_t rows);
+
+/// From the start screen, which sets up the device, to the machine menu.
+void EnterTheMenu(Driver& app);
+
 /// A popup of the scene, which lies hidden until it is shown.
 template <class Popup>
 Popup& Hidden() {

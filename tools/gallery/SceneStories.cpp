@@ -15,14 +15,6 @@
 namespace tindlewick {
 namespace {
 
-/// A machine whose paytable has that many rows.
-std::string MachineWithRows(std::size_t rows) {
-  for (const std::string_view name : Paytables::ClassNames()) {
-    if (Paytables::Create(name)->rows.size() == rows) return std::string(name);
-  }
-  throw std::runtime_error("no machine has " + std::to_string(rows) + " rows");
-}
-
 GameCore& Single() { return *World::I().FindComponent<GameCore>(); }
 
 void TrainerOn() { Engine::I().Stored().SetInt(PlayerPrefKeys::TrainerActive, 1); }

@@ -17,7 +17,7 @@ constexpr std::int64_t kMouseFinger = -1;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+[[noreturn]] void FailOfSdl(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 /// Without a display SDL falls back on a driver that shows nothing, which is only right when it was asked for.
 bool FellBackOnNoDisplay() {
@@ -25,7 +25,7 @@ bool FellBackOnNoDisplay() {
   return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
 }
 
-std::optional<InputEvent::Kind> KindOf(const SDL_WindowEvent& event) {
+std::optional<InputEvent::Kind> EventKindOf(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Resized;
     case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusGained;
@@ -58,7 +58,7 @@ Window::Video::Video() {
   // Looking for a Wayland display without a runtime folder only prints an error.
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailOfSdl("there is no display");
   if (!FellBackOnNoDisplay()) return;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw std::runtime_error("there is no display to open a window on");
@@ -71,7 +71,7 @@ Window::Window(const std::string& title, Vec2 size)
                                static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
               SDL_DestroyWindow),
       renderer_(window_ ? SDL_CreateRenderer(window_.get(), -1, 0) : nullptr, SDL_DestroyRenderer) {
-  if (!renderer_) Fail("cannot open a window");
+  if (!renderer_) FailOfSdl("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SDL_StopTextInput();
   SDL_RendererInfo info{};
@@ -236,7 +236,7 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
       return onShow_.Reset(Vec2(0));
     case SDL_RENDER_TARGETS_RESET: frame_.reset(); return onShow_.Reset(Vec2(0));
     case SDL_WINDOWEVENT:
-      if (const auto kind = KindOf(event.window)) events.push_back({*kind, PixelSize()});
+      if (const auto kind = EventKindOf(event.window)) events.push_back({*kind, PixelSize()});
       return onShow_.Reset(Vec2(0));
     default: return;
   }

@@ -191,4 +191,9 @@ class Node final : public Trackable, public Placement {
   bool keptAcrossScenes_ = false;
 };
 
+/// Shows or hides the node, if there is one.
+inline void SetActive(Node* node, bool active) {
+  if (node) node->SetActive(active);
+}
+
 }  // namespace tindlewick

@@ -15,11 +15,9 @@ using User = std::optional<Handle<const Trackable>>;
 
 User UserOf(const Trackable* refObj) { return refObj ? User(refObj) : std::nullopt; }
 
-void LogFailure(const std::exception& error) { Util::LogException(error); }
-
 template <class T>
 Loaded<T> LoadFrom(AssetSource& source, const std::string& path) {
-  return FunHelper::Try([&] { return AssetKind<T>::Load(source, path); }, LogFailure);
+  return FunHelper::Try([&] { return AssetKind<T>::Load(source, path); }, Util::LogFailure);
 }
 
 /// The folder is all before the last "/": what follows that only names the asset's own bundle.

@@ -17,7 +17,8 @@ class SingleObject : public Component {
     static Handle<T> i;
     if (!i) i = World::I().FindComponent<T>();
     if (!i) i = ServiceHolder()->Add<T>();
-    // Live by now. Destructors that leave a service's lists call this, so it has no throwing path.
+    // Live by now. Destructors that leave a service's lists call this, so the handle's own check, which throws, is
+    // left out.
     return *i.Get();
   }
 

@@ -10,8 +10,6 @@
 #include "helpers/FunHelper.h"
 
 namespace tindlewick {
-namespace {}  // namespace
-
 void HttpNetWorkMananger::AddStringEvent(int id, HttpResqustCallBack callback) {
   stringEvents[id].push_back(std::move(callback));
 }

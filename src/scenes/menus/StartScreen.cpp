@@ -48,10 +48,6 @@ const ReturnEvent kReturnEvents[] = {
     {86'400, AnalyticsHandlerAdjust::NOTIFICATION_24_HOURS},
 };
 
-void SetActive(Node* node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 }  // namespace
 
 void StartScreen::OnCreate() {

@@ -22,10 +22,6 @@
 namespace tindlewick {
 namespace {
 
-void SetActive(Node* node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 void Haptic(HapticFeedbackController::FeedbackType type) {
   if (HapticFeedbackController* haptics = HapticFeedbackController::instance()) haptics->Trigger(type);
 }
