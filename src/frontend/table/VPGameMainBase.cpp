@@ -39,7 +39,7 @@ void VPGameMainBase::OnCreate() {
   BetCount = StoredChoices::BetCount();
   BetPerHandMulti = StoredChoices::BetPerHand();
   HandDetector::instance().SetPaytable(CurrentPaytable);
-  PrepareTrainer();
+  StartRoutine(PrepareTrainerOnceShown());
   UIBinding::OnCreate();
 }
 
@@ -209,6 +209,11 @@ void VPGameMainBase::SettleDecidedResult() {
 
 void VPGameMainBase::PrepareTrainer() const {
   if (PlayerGOD::r().IsActiveTrainer) DrawCensus::Prepare(CurrentPaytable);
+}
+
+Routine VPGameMainBase::PrepareTrainerOnceShown() {
+  co_await EndOfFrame();
+  PrepareTrainer();
 }
 
 void VPGameMainBase::OnTrainerFinish(const TrainerResult& message) {

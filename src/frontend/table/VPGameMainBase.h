@@ -71,6 +71,9 @@ class VPGameMainBase : public UIBinding {
   virtual bool IsBestHold() const;
   /// With the trainer on, starts taking the machine's census, so that the first deal need not wait for it.
   void PrepareTrainer() const;
+  /// The same, once the table's first frame is on show: that frame paints the whole screen, and the census would take
+  /// four of the cores that paint it.
+  Routine PrepareTrainerOnceShown();
   /// No round and no double-up is under way.
   bool IsIdle() const { return GameNowState == VPGameState::None && !doubleResult_; }
   virtual void CloseGameMain();

@@ -57,7 +57,7 @@ void TableCore::SetUp() {
   }
   winText->text.clear();
   modeNameText->text = Machine()->modeName;
-  PrepareTrainer();
+  StartRoutine(PrepareTrainerOnceShown());
   messageLine_.SetUp(*this, *uiMessage, Machine()->modeName, kMessageAtStart);
   for (const Handle<ScenePopup>* popup :
        {&creditsPopup, &noCreditsPopup, &optionsPopup, &shopPopup, &bonusPopup, &rateUsPopup, &packPopup}) {
@@ -358,6 +358,11 @@ void TableCore::ShowMessageAfter(float seconds) { messageLine_.ShowAfter(seconds
 
 void TableCore::PrepareTrainer() const {
   if (Stored().GetInt(PlayerPrefKeys::TrainerActive) == 1) DrawCensus::Prepare(Machine());
+}
+
+Routine TableCore::PrepareTrainerOnceShown() {
+  co_await EndOfFrame();
+  PrepareTrainer();
 }
 
 void TableCore::StartTrainer(std::span<const Card> deck, const Hand& hand) {

@@ -74,6 +74,9 @@ class TableCore : public Component, public TrainerListener, public WinTicker, pu
   static Routine UntilStored();
   /// With the trainer on, starts taking the machine's census, so that the first deal need not wait for it.
   void PrepareTrainer() const;
+  /// The same, once the table's first frame is on show: that frame paints the whole screen, and the census would take
+  /// four of the cores that paint it.
+  Routine PrepareTrainerOnceShown();
 
   // The template's references. Every one is there at set-up but the bet-5 button, which only the single-hand table has.
 
