@@ -7,6 +7,7 @@
 #include "helpers/SafeFile.h"
 #include "helpers/ThreadHelper.h"
 #include "poker/PokerCF.h"
+#include "rulebook/trainers/DrawCensus.h"
 #include "support/OwnProcess.h"
 #include "support/PanelGame.h"
 
@@ -328,6 +329,13 @@ TEST(TableThreaded, TheTrainerPraisesAHeldWinAndCorrectsADiscardedOne) {
   at.game.Draw();
   EXPECT_EQ(at.app.FindAll("NotBest/Face").size(), 4u);
   EXPECT_FALSE(at.app.Sees("BestTip"));
+}
+
+// The census starts once the table's first frame is on show, and is there before any deal asks for it.
+TEST(TableThreaded, TheTrainerTakesTheMachinesCensusBeforeTheFirstDeal) {
+  AtTable at(5, 0, [] { PlayerGOD::w().IsActiveTrainer = true; });
+  at.app.WaitInRealTime([] { return DrawCensus::Find(Table().CurrentPaytable) != nullptr; });
+  EXPECT_EQ(Table().GameNowState, VPGameState::None) << "no round was dealt";
 }
 
 // The longest paytable, in its smaller type of 20 units, at the three shapes of window: its rows stay taller than
